@@ -1,0 +1,108 @@
+#include "engine/Application.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/RoutineScheduler.h"
+#include "engine/Runtime.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+namespace Engine
+{
+
+Application& Application::Instance()
+{
+	static Application* application = new Application();
+	return *application;
+}
+
+void Application::AddSystem(EngineSystem* system)
+{
+	if (std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end())
+		m_systems.push_back(system);
+}
+
+void Application::RemoveSystem(EngineSystem* system)
+{
+	m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
+}
+
+void Application::RunFrame(double unscaledDelta)
+{
+	Runtime& runtime = Runtime::Instance();
+	RoutineScheduler& routines = RoutineScheduler::Instance();
+	// Copy: a system may remove itself.
+	const std::vector<EngineSystem*> systems = m_systems;
+
+	for (EngineSystem* system : systems)
+		system->BeginFrame();
+	Time::BeginFrame(unscaledDelta);
+	runtime.RunStarts();
+
+	while (Time::NextFixedStep())
+	{
+		runtime.RunFixedUpdates();
+		routines.ResumeFixedStep();
+		for (EngineSystem* system : systems)
+			system->FixedStep();
+	}
+	Time::EndFixedSteps();
+
+	runtime.RunStarts();
+	runtime.RunUpdates();
+	routines.ResumeFrame();
+	runtime.RunLateUpdates();
+
+	for (EngineSystem* system : systems)
+		system->Render();
+
+	routines.ResumeEndOfFrame();
+	runtime.TearDownDestroyed();
+	SceneManager::ProcessLoads();
+	for (EngineSystem* system : systems)
+	{
+		system->EndFrame();
+		if (system->WantsQuit())
+			m_quit = true;
+	}
+}
+
+void Application::Run(int64_t maxFrames, bool realTime)
+{
+	using Clock = std::chrono::steady_clock;
+	const auto frameTime = std::chrono::duration<double>(kHeadlessFrameTime);
+	auto last = Clock::now();
+	for (int64_t frame = 0; !m_quit && (maxFrames < 0 || frame < maxFrames); ++frame)
+	{
+		double delta = kHeadlessFrameTime;
+		if (realTime)
+		{
+			const auto next = last + std::chrono::duration_cast<Clock::duration>(frameTime);
+			std::this_thread::sleep_until(next);
+			const auto now = Clock::now();
+			delta = std::chrono::duration<double>(now - last).count();
+			last = now;
+		}
+		RunFrame(delta);
+	}
+}
+
+void Application::SetPaused(bool paused)
+{
+	if (m_paused == paused)
+		return;
+	m_paused = paused;
+	Runtime::Instance().SendApplicationPause(paused);
+}
+
+void Application::Shutdown()
+{
+	Runtime::Instance().SendApplicationQuit();
+	Runtime::Instance().Reset();
+	m_quit = false;
+	m_paused = false;
+}
+
+} // namespace Engine

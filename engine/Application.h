@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/EngineSystem.h"
+
+namespace Engine
+{
+
+/// The frame loop. One frame, in order: systems begin the frame (input); start hooks; zero or
+/// more physics steps (fixed-update hooks, routines waiting for the step, the systems' step);
+/// update hooks, then routines waiting for a frame or a time; late-update hooks; rendering; end
+/// of frame routines, teardown of destroyed objects and scene switches.
+class Application
+{
+public:
+	static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+	static Application& Instance();
+
+	void AddSystem(EngineSystem* system);
+	void RemoveSystem(EngineSystem* system);
+
+	/// Runs one frame of `unscaledDelta` seconds.
+	void RunFrame(double unscaledDelta);
+	/// Runs frames until Quit or a system asks to close, or `maxFrames` (when >= 0) have run.
+	/// `realTime` paces frames by the clock (a window); otherwise each frame is a fixed 1/60 s.
+	void Run(int64_t maxFrames, bool realTime);
+	void Quit() { m_quit = true; }
+	bool IsQuitting() const { return m_quit; }
+
+	/// The application went to the background (true) or came back (false); every live
+	/// component hears of it.
+	void SetPaused(bool paused);
+	bool IsPaused() const { return m_paused; }
+
+	/// Quit notices and a clean teardown of every object; the end of a run or a test.
+	void Shutdown();
+
+private:
+	Application() = default;
+	std::vector<EngineSystem*> m_systems;
+	bool m_quit = false;
+	bool m_paused = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace Engine
+{
+
+/// A piece of the engine that the frame loop drives at fixed points (input, physics, rendering,
+/// audio). Systems are added to the Application in the order they should run.
+class EngineSystem
+{
+public:
+	virtual ~EngineSystem() = default;
+	/// Start of the frame: poll devices, deliver pause and resume notices.
+	virtual void BeginFrame() {}
+	/// Once per physics step, after the fixed-update hooks and the routines waiting for the step.
+	virtual void FixedStep() {}
+	/// After the late-update hooks: draw.
+	virtual void Render() {}
+	/// After objects are torn down and scene loads are done.
+	virtual void EndFrame() {}
+	/// A window asks to close.
+	virtual bool WantsQuit() const { return false; }
+};
+
+} // namespace Engine

@@ -1,0 +1,148 @@
+#include "engine/Transform.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+namespace Engine
+{
+
+namespace
+{
+float SafeInverse(float v)
+{
+	return v != 0.0f ? 1.0f / v : 0.0f;
+}
+} // namespace
+
+void Transform::Detach()
+{
+	if (!m_parent)
+		return;
+	auto& siblings = m_parent->m_children;
+	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+	m_parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays)
+{
+	if (parent == m_parent || parent == this || (parent && parent->IsChildOf(this)))
+		return;
+	GameObject& object = *GetGameObject();
+	const bool wasActive = object.IsActiveInHierarchy();
+	const Vector3 position = GetPosition();
+	const Quaternion rotation = GetRotation();
+	const Vector3 scale = GetLossyScale();
+	Scene* scene = object.GetScene();
+	Detach();
+	m_parent = parent;
+	if (parent)
+		parent->m_children.push_back(this);
+	else
+		object.m_scene = scene;
+	if (worldPositionStays)
+	{
+		SetPosition(position);
+		SetRotation(rotation);
+		const Vector3 parentScale = parent ? parent->GetLossyScale() : Vector3::One();
+		m_localScale = {scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
+		                scale.z * SafeInverse(parentScale.z)};
+	}
+	const bool nowActive = object.IsActiveInHierarchy();
+	if (wasActive != nowActive && !object.IsDestroying())
+		Runtime::Instance().OnActiveChanged(object, nowActive);
+}
+
+int Transform::GetSiblingIndex() const
+{
+	if (!m_parent)
+		return 0;
+	const auto& siblings = m_parent->m_children;
+	return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+	if (!m_parent)
+		return;
+	auto& siblings = m_parent->m_children;
+	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+	const int count = static_cast<int>(siblings.size());
+	const int at = index < 0 || index > count ? count : index;
+	siblings.insert(siblings.begin() + at, this);
+}
+
+Transform* Transform::Find(std::string_view path) const
+{
+	const size_t slash = path.find('/');
+	const std::string_view head = path.substr(0, slash);
+	for (Transform* child : m_children)
+	{
+		if (child->GetName() != head)
+			continue;
+		if (slash == std::string_view::npos)
+			return child;
+		if (Transform* found = child->Find(path.substr(slash + 1)))
+			return found;
+	}
+	return nullptr;
+}
+
+Transform* Transform::Root()
+{
+	Transform* at = this;
+	while (at->m_parent)
+		at = at->m_parent;
+	return at;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const
+{
+	for (const Transform* at = this; at; at = at->m_parent)
+		if (at == ancestor)
+			return true;
+	return false;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const
+{
+	const Vector3 inParent = m_localRotation * Vector3::Scale(m_localScale, local) + m_localPosition;
+	return m_parent ? m_parent->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const
+{
+	const Vector3 inParent = m_parent ? m_parent->InverseTransformPoint(world) : world;
+	const Vector3 unrotated = m_localRotation.Inverse() * (inParent - m_localPosition);
+	return {unrotated.x * SafeInverse(m_localScale.x), unrotated.y * SafeInverse(m_localScale.y),
+	        unrotated.z * SafeInverse(m_localScale.z)};
+}
+
+Vector3 Transform::GetPosition() const
+{
+	return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::SetPosition(Vector3 position)
+{
+	m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::GetRotation() const
+{
+	return m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::SetRotation(Quaternion rotation)
+{
+	m_localRotation = m_parent ? m_parent->GetRotation().Inverse() * rotation : rotation;
+}
+
+Vector3 Transform::GetLossyScale() const
+{
+	const Vector3 parentScale = m_parent ? m_parent->GetLossyScale() : Vector3::One();
+	return Vector3::Scale(parentScale, m_localScale);
+}
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+
+namespace Engine
+{
+
+/// Position, rotation and scale of an object relative to its parent, and the object tree.
+class Transform : public Component
+{
+public:
+	Transform() = default;
+
+	Transform* GetParent() const { return m_parent; }
+	/// Re-parents; with `worldPositionStays` the world position, rotation and scale are kept.
+	void SetParent(Transform* parent, bool worldPositionStays = true);
+	int GetChildCount() const { return static_cast<int>(m_children.size()); }
+	Transform* GetChild(int index) const { return m_children.at(index); }
+	const std::vector<Transform*>& Children() const { return m_children; }
+	int GetSiblingIndex() const;
+	void SetSiblingIndex(int index);
+	void SetAsFirstSibling() { SetSiblingIndex(0); }
+	void SetAsLastSibling() { SetSiblingIndex(-1); }
+	/// A descendant by a "child/grandchild" path of names, or null.
+	Transform* Find(std::string_view path) const;
+	Transform* Root();
+	bool IsChildOf(const Transform* ancestor) const;
+
+	Vector3 GetLocalPosition() const { return m_localPosition; }
+	void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+	Quaternion GetLocalRotation() const { return m_localRotation; }
+	void SetLocalRotation(Quaternion rotation) { m_localRotation = rotation; }
+	Vector3 GetLocalScale() const { return m_localScale; }
+	void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+	Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+	void SetLocalEulerAngles(Vector3 degrees) { m_localRotation = Quaternion::Euler(degrees); }
+
+	Vector3 GetPosition() const;
+	void SetPosition(Vector3 position);
+	Quaternion GetRotation() const;
+	void SetRotation(Quaternion rotation);
+	Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+	void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+	Vector3 GetLossyScale() const;
+
+	Vector3 TransformPoint(Vector3 local) const;
+	Vector3 InverseTransformPoint(Vector3 world) const;
+	Vector3 TransformDirection(Vector3 local) const { return GetRotation() * local; }
+	Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+	Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+	void Translate(Vector3 delta) { SetPosition(GetPosition() + delta); }
+
+	/// Rect transforms (UI) say yes.
+	virtual bool IsRectTransform() const { return false; }
+
+protected:
+	bool WantsUpdates() const override { return false; }
+
+private:
+	friend class GameObject;
+	friend class Runtime;
+	void Detach();
+
+	Transform* m_parent = nullptr;
+	std::vector<Transform*> m_children;
+	Vector3 m_localPosition;
+	Quaternion m_localRotation;
+	Vector3 m_localScale = Vector3::One();
+};
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Runtime.h"
+
+/// Starts every test on an empty runtime and leaves none behind.
+class EngineTest : public ::testing::Test
+{
+protected:
+	void SetUp() override { Engine::Runtime::Instance().Reset(); }
+	void TearDown() override { Engine::Application::Instance().Shutdown(); }
+
+	static void Frames(int count, double delta = Engine::Application::kHeadlessFrameTime)
+	{
+		for (int i = 0; i < count; ++i)
+			Engine::Application::Instance().RunFrame(delta);
+	}
+};

@@ -1,0 +1,202 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Ref.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+
+using namespace Engine;
+
+namespace
+{
+std::vector<std::string> g_calls;
+
+class Recorder : public Component
+{
+public:
+	explicit Recorder(std::string name = "r") : tag(std::move(name)) {}
+	std::string tag;
+	void Awake() override { g_calls.push_back(tag + ".Awake"); }
+	void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+	void Start() override { g_calls.push_back(tag + ".Start"); }
+	void Update() override { g_calls.push_back(tag + ".Update"); }
+	void FixedUpdate() override { g_calls.push_back(tag + ".FixedUpdate"); }
+	void LateUpdate() override { g_calls.push_back(tag + ".LateUpdate"); }
+	void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+	void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+using Calls = std::vector<std::string>;
+
+class LifecycleTest : public EngineTest
+{
+protected:
+	void SetUp() override
+	{
+		EngineTest::SetUp();
+		g_calls.clear();
+	}
+};
+} // namespace
+
+TEST_F(LifecycleTest, AwakeAndEnableRunInsideAddComponentAndStartBeforeFirstUpdate)
+{
+	GameObject* object = GameObject::Create("a");
+	object->AddComponent<Recorder>();
+	EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable"}));
+	g_calls.clear();
+	Frames(1, 0.02);
+	EXPECT_EQ(g_calls, (Calls{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnActivationAndDisablesOnDeactivation)
+{
+	GameObject* parent = GameObject::Create("parent");
+	GameObject* child = GameObject::Create("child", parent->GetTransform());
+	parent->SetActive(false);
+	child->AddComponent<Recorder>();
+	EXPECT_TRUE(g_calls.empty());
+	EXPECT_FALSE(child->IsActiveInHierarchy());
+	parent->SetActive(true);
+	EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable"}));
+	g_calls.clear();
+	parent->SetActive(false);
+	EXPECT_EQ(g_calls, (Calls{"r.OnDisable"}));
+	g_calls.clear();
+	Frames(2);
+	EXPECT_TRUE(g_calls.empty()) << "an inactive object neither starts nor updates";
+}
+
+TEST_F(LifecycleTest, DisabledComponentWakesButDoesNotEnable)
+{
+	GameObject* object = GameObject::Create("a");
+	object->SetActive(false);
+	auto* recorder = object->AddComponent<Recorder>();
+	recorder->SetEnabled(false);
+	object->SetActive(true);
+	EXPECT_EQ(g_calls, (Calls{"r.Awake"}));
+	recorder->SetEnabled(true);
+	EXPECT_EQ(g_calls, (Calls{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesGoNull)
+{
+	GameObject* object = GameObject::Create("a");
+	GameObject* child = GameObject::Create("b", object->GetTransform());
+	auto* recorder = child->AddComponent<Recorder>();
+	Ref<GameObject> handle(object);
+	Ref<Recorder> componentHandle(recorder);
+	Frames(1, 0.001);
+	g_calls.clear();
+	GameObject::Destroy(object);
+	EXPECT_TRUE(handle) << "still there until the end of the frame";
+	EXPECT_TRUE(handle->IsDestroying());
+	Frames(1, 0.001);
+	EXPECT_EQ(g_calls, (Calls{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+	EXPECT_FALSE(handle);
+	EXPECT_FALSE(componentHandle);
+	EXPECT_EQ(Runtime::Instance().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame)
+{
+	class Spawner : public Component
+	{
+	public:
+		void Update() override
+		{
+			if (!done)
+				GetGameObject()->AddComponent<Recorder>("late");
+			done = true;
+		}
+		bool done = false;
+	};
+	GameObject::Create("a")->AddComponent<Spawner>();
+	Frames(1, 0.001);
+	EXPECT_EQ(g_calls, (Calls{"late.Awake", "late.OnEnable"}));
+	Frames(1, 0.001);
+	EXPECT_EQ(g_calls, (Calls{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FindsFirstActiveComponentAndChildrenByPath)
+{
+	GameObject* first = GameObject::Create("first");
+	first->AddComponent<Recorder>("first");
+	first->SetActive(false);
+	GameObject* second = GameObject::Create("second");
+	second->AddComponent<Recorder>("second");
+	GameObject* grandchild = GameObject::Create("leaf", GameObject::Create("mid", second->GetTransform())->GetTransform());
+	EXPECT_EQ(Runtime::Instance().FindObjectOfType<Recorder>()->tag, "second");
+	EXPECT_EQ(second->GetTransform()->Find("mid/leaf"), grandchild->GetTransform());
+	EXPECT_EQ(second->GetTransform()->Find("mid/none"), nullptr);
+	EXPECT_EQ(grandchild->GetComponentInParent<Recorder>()->tag, "second");
+}
+
+TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented)
+{
+	GameObject* parent = GameObject::Create("parent");
+	parent->GetTransform()->SetPosition({10, 5, 0});
+	parent->GetTransform()->SetEulerAngles({0, 0, 90});
+	parent->GetTransform()->SetLocalScale({2, 2, 1});
+	GameObject* child = GameObject::Create("child");
+	child->GetTransform()->SetPosition({10, 7, 0});
+	child->GetTransform()->SetParent(parent->GetTransform());
+	const Vector3 local = child->GetTransform()->GetLocalPosition();
+	EXPECT_NEAR(local.x, 1.0f, 1e-5f);
+	EXPECT_NEAR(local.y, 0.0f, 1e-5f);
+	const Vector3 world = child->GetTransform()->GetPosition();
+	EXPECT_NEAR(world.x, 10.0f, 1e-5f);
+	EXPECT_NEAR(world.y, 7.0f, 1e-5f);
+	parent->GetTransform()->SetPosition({0, 0, 0});
+	EXPECT_NEAR(child->GetTransform()->GetPosition().y, 2.0f, 1e-5f);
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive)
+{
+	int builds = 0;
+	SceneManager::Register("One", [&builds] {
+		++builds;
+		GameObject::Create("scene object");
+	});
+	ASSERT_TRUE(SceneManager::LoadSceneNow("One"));
+	GameObject* kept = GameObject::Create("kept");
+	GameObject::DontDestroyOnLoad(kept);
+	Ref<GameObject> sceneObject(GameObject::Find("scene object"));
+	Ref<GameObject> keptHandle(kept);
+
+	auto operation = SceneManager::LoadSceneAsync("One");
+	operation->allowSceneActivation = false;
+	bool completed = false;
+	operation->completed = [&completed] { completed = true; };
+	Frames(5);
+	EXPECT_FLOAT_EQ(operation->progress, 0.9f);
+	EXPECT_FALSE(operation->isDone);
+	EXPECT_TRUE(sceneObject);
+	operation->allowSceneActivation = true;
+	Frames(1);
+	EXPECT_TRUE(operation->isDone);
+	EXPECT_TRUE(completed);
+	EXPECT_FALSE(sceneObject);
+	EXPECT_TRUE(keptHandle);
+	EXPECT_EQ(builds, 2);
+	EXPECT_FALSE(SceneManager::LoadScene("Missing"));
+}
+
+TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsAndGameTime)
+{
+	GameObject::Create("a")->AddComponent<Recorder>();
+	Frames(1, 0.02);
+	g_calls.clear();
+	Time::SetTimeScale(0.0f);
+	Frames(3, 0.02);
+	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 0);
+	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Update"), 3);
+	EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+	Time::SetTimeScale(1.0f);
+	g_calls.clear();
+	Frames(5, 0.02);
+	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 5);
+}
