@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -28,6 +31,15 @@ public:
 
 	/// A float as the JSON number of its shortest decimal text, so 0.1f is written as 0.1 and reads back exactly.
 	static nlohmann::ordered_json FloatToJson(float value);
+	/// A JSON number as a float; throws std::out_of_range for a number beyond the float range and
+	/// nlohmann::json::exception for a value that is no number.
+	template <class Json> static float FloatFromJson(const Json& json)
+	{
+		const double value = json.template get<double>();
+		if (!(std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max())))
+			throw std::out_of_range("number out of the float range: " + json.dump());
+		return static_cast<float>(value);
+	}
 };
 
 } // namespace Korvo

@@ -34,10 +34,10 @@ template <class Json> void to_json(Json& json, const SerializeColor& c)
 
 template <class Json> void from_json(const Json& json, SerializeColor& c)
 {
-	c.r = json.at("r").template get<float>();
-	c.g = json.at("g").template get<float>();
-	c.b = json.at("b").template get<float>();
-	c.a = json.at("a").template get<float>();
+	c.r = JsonConvertHelper::FloatFromJson(json.at("r"));
+	c.g = JsonConvertHelper::FloatFromJson(json.at("g"));
+	c.b = JsonConvertHelper::FloatFromJson(json.at("b"));
+	c.a = JsonConvertHelper::FloatFromJson(json.at("a"));
 }
 
 } // namespace Korvo

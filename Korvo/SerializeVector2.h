@@ -33,8 +33,8 @@ template <class Json> void to_json(Json& json, const SerializeVector2& v)
 
 template <class Json> void from_json(const Json& json, SerializeVector2& v)
 {
-	v.x = json.at("x").template get<float>();
-	v.y = json.at("y").template get<float>();
+	v.x = JsonConvertHelper::FloatFromJson(json.at("x"));
+	v.y = JsonConvertHelper::FloatFromJson(json.at("y"));
 }
 
 } // namespace Korvo

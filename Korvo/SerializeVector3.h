@@ -32,9 +32,9 @@ template <class Json> void to_json(Json& json, const SerializeVector3& v)
 
 template <class Json> void from_json(const Json& json, SerializeVector3& v)
 {
-	v.x = json.at("x").template get<float>();
-	v.y = json.at("y").template get<float>();
-	v.z = json.at("z").template get<float>();
+	v.x = JsonConvertHelper::FloatFromJson(json.at("x"));
+	v.y = JsonConvertHelper::FloatFromJson(json.at("y"));
+	v.z = JsonConvertHelper::FloatFromJson(json.at("z"));
 }
 
 } // namespace Korvo

@@ -19,7 +19,9 @@ namespace Korvo::Table
 template <> struct EnumNames<AbilityTarget>
 {
 	static constexpr std::string_view Name = "AbilityTarget";
-	static constexpr std::array<std::pair<std::string_view, AbilityTarget>, 2> Members = {std::pair<std::string_view, AbilityTarget>{"Enemy", AbilityTarget::Enemy}, std::pair<std::string_view, AbilityTarget>{"Team", AbilityTarget::Team}};
+	static constexpr std::array<std::pair<std::string_view, AbilityTarget>, 2> Members = {
+	    std::pair<std::string_view, AbilityTarget>{"Enemy", AbilityTarget::Enemy},
+	    std::pair<std::string_view, AbilityTarget>{"Team", AbilityTarget::Team}};
 };
 
 } // namespace Korvo::Table

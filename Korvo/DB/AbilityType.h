@@ -20,7 +20,10 @@ namespace Korvo::Table
 template <> struct EnumNames<AbilityType>
 {
 	static constexpr std::string_view Name = "AbilityType";
-	static constexpr std::array<std::pair<std::string_view, AbilityType>, 3> Members = {std::pair<std::string_view, AbilityType>{"Stats", AbilityType::Stats}, std::pair<std::string_view, AbilityType>{"Skill", AbilityType::Skill}, std::pair<std::string_view, AbilityType>{"Weapon", AbilityType::Weapon}};
+	static constexpr std::array<std::pair<std::string_view, AbilityType>, 3> Members = {
+	    std::pair<std::string_view, AbilityType>{"Stats", AbilityType::Stats},
+	    std::pair<std::string_view, AbilityType>{"Skill", AbilityType::Skill},
+	    std::pair<std::string_view, AbilityType>{"Weapon", AbilityType::Weapon}};
 };
 
 } // namespace Korvo::Table

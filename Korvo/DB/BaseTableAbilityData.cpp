@@ -8,11 +8,11 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableAbilityData>>& BaseTableAbilityData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableAbilityData>> columns = {
-		MakeColumn("name", &BaseTableAbilityData::_name),
-		MakeColumn("type", &BaseTableAbilityData::_type),
-		MakeColumn("logName", &BaseTableAbilityData::_logName),
-		MakeColumn("roomNumber", &BaseTableAbilityData::_roomNumber),
-		MakeColumn("groupId", &BaseTableAbilityData::_groupId),
+	    MakeColumn("name", &BaseTableAbilityData::_name),
+	    MakeColumn("type", &BaseTableAbilityData::_type),
+	    MakeColumn("logName", &BaseTableAbilityData::_logName),
+	    MakeColumn("roomNumber", &BaseTableAbilityData::_roomNumber),
+	    MakeColumn("groupId", &BaseTableAbilityData::_groupId),
 	};
 	return columns;
 }

@@ -8,9 +8,9 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableActiveAbilityData>>& BaseTableActiveAbilityData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableActiveAbilityData>> columns = {
-		MakeColumn("condition", &BaseTableActiveAbilityData::_condition),
-		MakeColumn("conditionValue", &BaseTableActiveAbilityData::_conditionValue),
-		MakeColumn("skill", &BaseTableActiveAbilityData::_skill),
+	    MakeColumn("condition", &BaseTableActiveAbilityData::_condition),
+	    MakeColumn("conditionValue", &BaseTableActiveAbilityData::_conditionValue),
+	    MakeColumn("skill", &BaseTableActiveAbilityData::_skill),
 	};
 	return columns;
 }

@@ -8,11 +8,11 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableBuffData>>& BaseTableBuffData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableBuffData>> columns = {
-		MakeColumn("name", &BaseTableBuffData::_name),
-		MakeColumn("priority", &BaseTableBuffData::_priority),
-		MakeColumn("effect", &BaseTableBuffData::_effect),
-		MakeColumn("effect_shader", &BaseTableBuffData::_effect_shader),
-		MakeColumn("stats", &BaseTableBuffData::_stats),
+	    MakeColumn("name", &BaseTableBuffData::_name),
+	    MakeColumn("priority", &BaseTableBuffData::_priority),
+	    MakeColumn("effect", &BaseTableBuffData::_effect),
+	    MakeColumn("effect_shader", &BaseTableBuffData::_effect_shader),
+	    MakeColumn("stats", &BaseTableBuffData::_stats),
 	};
 	return columns;
 }

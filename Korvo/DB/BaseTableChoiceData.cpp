@@ -8,8 +8,8 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableChoiceData>>& BaseTableChoiceData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableChoiceData>> columns = {
-		MakeColumn("type", &BaseTableChoiceData::_type),
-		MakeColumn("weaponLevel", &BaseTableChoiceData::_weaponLevel),
+	    MakeColumn("type", &BaseTableChoiceData::_type),
+	    MakeColumn("weaponLevel", &BaseTableChoiceData::_weaponLevel),
 	};
 	return columns;
 }

@@ -8,9 +8,9 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableDefineData>>& BaseTableDefineData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableDefineData>> columns = {
-		MakeColumn("intValue", &BaseTableDefineData::_intValue),
-		MakeColumn("floatValue", &BaseTableDefineData::_floatValue),
-		MakeColumn("stringValue", &BaseTableDefineData::_stringValue),
+	    MakeColumn("intValue", &BaseTableDefineData::_intValue),
+	    MakeColumn("floatValue", &BaseTableDefineData::_floatValue),
+	    MakeColumn("stringValue", &BaseTableDefineData::_stringValue),
 	};
 	return columns;
 }

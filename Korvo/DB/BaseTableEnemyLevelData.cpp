@@ -8,8 +8,8 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableEnemyLevelData>>& BaseTableEnemyLevelData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableEnemyLevelData>> columns = {
-		MakeColumn("damageMultiply", &BaseTableEnemyLevelData::_damageMultiply),
-		MakeColumn("healthMultiply", &BaseTableEnemyLevelData::_healthMultiply),
+	    MakeColumn("damageMultiply", &BaseTableEnemyLevelData::_damageMultiply),
+	    MakeColumn("healthMultiply", &BaseTableEnemyLevelData::_healthMultiply),
 	};
 	return columns;
 }

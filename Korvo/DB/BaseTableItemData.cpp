@@ -8,9 +8,9 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableItemData>>& BaseTableItemData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableItemData>> columns = {
-		MakeColumn("name", &BaseTableItemData::_name),
-		MakeColumn("prefab", &BaseTableItemData::_prefab),
-		MakeColumn("value", &BaseTableItemData::_value),
+	    MakeColumn("name", &BaseTableItemData::_name),
+	    MakeColumn("prefab", &BaseTableItemData::_prefab),
+	    MakeColumn("value", &BaseTableItemData::_value),
 	};
 	return columns;
 }

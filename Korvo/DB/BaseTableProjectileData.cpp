@@ -8,7 +8,7 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableProjectileData>>& BaseTableProjectileData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableProjectileData>> columns = {
-		MakeColumn("name", &BaseTableProjectileData::_name),
+	    MakeColumn("name", &BaseTableProjectileData::_name),
 	};
 	return columns;
 }

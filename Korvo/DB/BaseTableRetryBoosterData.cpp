@@ -8,13 +8,13 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableRetryBoosterData>>& BaseTableRetryBoosterData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableRetryBoosterData>> columns = {
-		MakeColumn("name", &BaseTableRetryBoosterData::_name),
-		MakeColumn("iconName", &BaseTableRetryBoosterData::_iconName),
-		MakeColumn("desc", &BaseTableRetryBoosterData::_desc),
-		MakeColumn("targetStat", &BaseTableRetryBoosterData::_targetStat),
-		MakeColumn("valueInt", &BaseTableRetryBoosterData::_valueInt),
-		MakeColumn("valueFloat", &BaseTableRetryBoosterData::_valueFloat),
-		MakeColumn("RETRY_BOOSTER_TYPE", &BaseTableRetryBoosterData::_RETRY_BOOSTER_TYPE),
+	    MakeColumn("name", &BaseTableRetryBoosterData::_name),
+	    MakeColumn("iconName", &BaseTableRetryBoosterData::_iconName),
+	    MakeColumn("desc", &BaseTableRetryBoosterData::_desc),
+	    MakeColumn("targetStat", &BaseTableRetryBoosterData::_targetStat),
+	    MakeColumn("valueInt", &BaseTableRetryBoosterData::_valueInt),
+	    MakeColumn("valueFloat", &BaseTableRetryBoosterData::_valueFloat),
+	    MakeColumn("RETRY_BOOSTER_TYPE", &BaseTableRetryBoosterData::_RETRY_BOOSTER_TYPE),
 	};
 	return columns;
 }

@@ -8,7 +8,7 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableSkillData>>& BaseTableSkillData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableSkillData>> columns = {
-		MakeColumn("skillName", &BaseTableSkillData::_skillName),
+	    MakeColumn("skillName", &BaseTableSkillData::_skillName),
 	};
 	return columns;
 }

@@ -8,9 +8,9 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableSpawnLevelData>>& BaseTableSpawnLevelData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableSpawnLevelData>> columns = {
-		MakeColumn("spawns", &BaseTableSpawnLevelData::_spawns, "spawns"),
-		MakeColumn("weights", &BaseTableSpawnLevelData::_weights, "spawns"),
-		MakeColumn("levels", &BaseTableSpawnLevelData::_levels, "spawns"),
+	    MakeColumn("spawns", &BaseTableSpawnLevelData::_spawns, "spawns"),
+	    MakeColumn("weights", &BaseTableSpawnLevelData::_weights, "spawns"),
+	    MakeColumn("levels", &BaseTableSpawnLevelData::_levels, "spawns"),
 	};
 	return columns;
 }

@@ -10,7 +10,8 @@
 namespace Korvo::Table
 {
 
-/// The columns of the table Stats: stat blocks of units, ability levels, buffs and skills, read through their modifier bundles.
+/// The columns of the table Stats: stat blocks of units, ability levels, buffs and skills, read through their modifier
+/// bundles.
 class BaseTableStatsData : public ITableData
 {
 public:

@@ -8,13 +8,13 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableUpgradeData>>& BaseTableUpgradeData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableUpgradeData>> columns = {
-		MakeColumn("name", &BaseTableUpgradeData::_name),
-		MakeColumn("iconName", &BaseTableUpgradeData::_iconName),
-		MakeColumn("maxLevel", &BaseTableUpgradeData::_maxLevel),
-		MakeColumn("initValue", &BaseTableUpgradeData::_initValue),
-		MakeColumn("deltaValue", &BaseTableUpgradeData::_deltaValue),
-		MakeColumn("initCostValue", &BaseTableUpgradeData::_initCostValue),
-		MakeColumn("increaseCostValue", &BaseTableUpgradeData::_increaseCostValue),
+	    MakeColumn("name", &BaseTableUpgradeData::_name),
+	    MakeColumn("iconName", &BaseTableUpgradeData::_iconName),
+	    MakeColumn("maxLevel", &BaseTableUpgradeData::_maxLevel),
+	    MakeColumn("initValue", &BaseTableUpgradeData::_initValue),
+	    MakeColumn("deltaValue", &BaseTableUpgradeData::_deltaValue),
+	    MakeColumn("initCostValue", &BaseTableUpgradeData::_initCostValue),
+	    MakeColumn("increaseCostValue", &BaseTableUpgradeData::_increaseCostValue),
 	};
 	return columns;
 }

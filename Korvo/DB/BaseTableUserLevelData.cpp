@@ -8,8 +8,8 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableUserLevelData>>& BaseTableUserLevelData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableUserLevelData>> columns = {
-		MakeColumn("exp", &BaseTableUserLevelData::_exp),
-		MakeColumn("forcedAbilities", &BaseTableUserLevelData::_forcedAbilities),
+	    MakeColumn("exp", &BaseTableUserLevelData::_exp),
+	    MakeColumn("forcedAbilities", &BaseTableUserLevelData::_forcedAbilities),
 	};
 	return columns;
 }

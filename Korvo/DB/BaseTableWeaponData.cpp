@@ -8,7 +8,7 @@ namespace Korvo::Table
 const std::vector<TableColumn<BaseTableWeaponData>>& BaseTableWeaponData::Columns()
 {
 	static const std::vector<TableColumn<BaseTableWeaponData>> columns = {
-		MakeColumn("statsKeys", &BaseTableWeaponData::_statsKeys),
+	    MakeColumn("statsKeys", &BaseTableWeaponData::_statsKeys),
 	};
 	return columns;
 }

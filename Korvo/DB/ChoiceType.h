@@ -19,7 +19,9 @@ namespace Korvo::Table
 template <> struct EnumNames<ChoiceType>
 {
 	static constexpr std::string_view Name = "ChoiceType";
-	static constexpr std::array<std::pair<std::string_view, ChoiceType>, 2> Members = {std::pair<std::string_view, ChoiceType>{"Weapon", ChoiceType::Weapon}, std::pair<std::string_view, ChoiceType>{"Stats", ChoiceType::Stats}};
+	static constexpr std::array<std::pair<std::string_view, ChoiceType>, 2> Members = {
+	    std::pair<std::string_view, ChoiceType>{"Weapon", ChoiceType::Weapon},
+	    std::pair<std::string_view, ChoiceType>{"Stats", ChoiceType::Stats}};
 };
 
 } // namespace Korvo::Table

@@ -22,15 +22,23 @@ struct TypeName
 };
 
 constexpr TypeName TypeNames[] = {
-	{"Undefined", BasicFieldType::Undefined}, {"Bool", BasicFieldType::Bool},
-	{"Int", BasicFieldType::Int},             {"Float", BasicFieldType::Float},
-	{"Double", BasicFieldType::Double},       {"Long", BasicFieldType::Long},
-	{"String", BasicFieldType::String},       {"ULong", BasicFieldType::ULong},
-	{"Enum", BasicFieldType::Enum},           {"Vector2", BasicFieldType::Vector2},
-	{"Vector3", BasicFieldType::Vector3},     {"Vector4", BasicFieldType::Vector4},
-	{"Color", BasicFieldType::Color},         {"GameObject", BasicFieldType::GameObject},
-	{"Texture2D", BasicFieldType::Texture2D}, {"Material", BasicFieldType::Material},
-	{"AudioClip", BasicFieldType::AudioClip},
+    {"Undefined", BasicFieldType::Undefined},
+    {"Bool", BasicFieldType::Bool},
+    {"Int", BasicFieldType::Int},
+    {"Float", BasicFieldType::Float},
+    {"Double", BasicFieldType::Double},
+    {"Long", BasicFieldType::Long},
+    {"String", BasicFieldType::String},
+    {"ULong", BasicFieldType::ULong},
+    {"Enum", BasicFieldType::Enum},
+    {"Vector2", BasicFieldType::Vector2},
+    {"Vector3", BasicFieldType::Vector3},
+    {"Vector4", BasicFieldType::Vector4},
+    {"Color", BasicFieldType::Color},
+    {"GameObject", BasicFieldType::GameObject},
+    {"Texture2D", BasicFieldType::Texture2D},
+    {"Material", BasicFieldType::Material},
+    {"AudioClip", BasicFieldType::AudioClip},
 };
 
 std::string RemoveAll(std::string_view text, std::string_view part)

@@ -15,7 +15,8 @@ namespace Korvo::Table
 template <class E> struct EnumNames;
 
 template <class E>
-concept NamedEnum = requires {
+concept NamedEnum = requires
+{
 	EnumNames<E>::Name;
 	EnumNames<E>::Members;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -73,7 +74,7 @@ template <class T, BasicFieldType Type, bool (*Reader)(std::string_view, T&)> st
 			value = json.template get<T>();
 			return true;
 		}
-		catch (const nlohmann::json::exception&)
+		catch (const std::exception&)
 		{
 			return false;
 		}
@@ -153,9 +154,9 @@ template <> struct FieldCodec<float>
 	static nlohmann::ordered_json ToJson(float value) { return JsonConvertHelper::FloatToJson(value); }
 	template <class Json> static bool FromJson(const Json& json, float& value)
 	{
-		if (!json.is_number())
+		if (!json.is_number() || !(std::fabs(json.template get<double>()) <= std::numeric_limits<float>::max()))
 			return false;
-		value = json.template get<float>();
+		value = static_cast<float>(json.template get<double>());
 		return true;
 	}
 };
@@ -174,20 +175,23 @@ template <> struct FieldCodec<double>
 	}
 };
 
-template <> struct FieldCodec<SerializeVector2>
-	: Detail::StructCodec<SerializeVector2, BasicFieldType::Vector2, &DBHelper::GetVector2>
+template <>
+struct FieldCodec<SerializeVector2>
+    : Detail::StructCodec<SerializeVector2, BasicFieldType::Vector2, &DBHelper::GetVector2>
 {
 };
-template <> struct FieldCodec<SerializeVector3>
-	: Detail::StructCodec<SerializeVector3, BasicFieldType::Vector3, &DBHelper::GetVector3>
+template <>
+struct FieldCodec<SerializeVector3>
+    : Detail::StructCodec<SerializeVector3, BasicFieldType::Vector3, &DBHelper::GetVector3>
 {
 };
-template <> struct FieldCodec<SerializeVector4>
-	: Detail::StructCodec<SerializeVector4, BasicFieldType::Vector4, &DBHelper::GetVector4>
+template <>
+struct FieldCodec<SerializeVector4>
+    : Detail::StructCodec<SerializeVector4, BasicFieldType::Vector4, &DBHelper::GetVector4>
 {
 };
-template <> struct FieldCodec<SerializeColor>
-	: Detail::StructCodec<SerializeColor, BasicFieldType::Color, &DBHelper::GetColor>
+template <>
+struct FieldCodec<SerializeColor> : Detail::StructCodec<SerializeColor, BasicFieldType::Color, &DBHelper::GetColor>
 {
 };
 
@@ -242,7 +246,8 @@ template <class T> struct FieldCodec<std::vector<T>>
 	}
 	static bool Parse(std::string_view cell, std::vector<T>& value)
 	{
-		const auto pieces = Detail::IsStruct<T>::value ? DBHelper::ParserListBrackets(cell) : DBHelper::ParserList(cell);
+		const auto pieces =
+		    Detail::IsStruct<T>::value ? DBHelper::ParserListBrackets(cell) : DBHelper::ParserList(cell);
 		std::vector<T> items;
 		items.reserve(pieces.size());
 		for (const std::string_view piece : pieces)

@@ -22,8 +22,7 @@ struct FieldInfo
 	/// Whether two descriptors name the same value type (list shape and enumeration included).
 	bool SameType(const FieldInfo& other) const
 	{
-		return type == other.type && isList == other.isList && is2DList == other.is2DList &&
-		       enumName == other.enumName;
+		return type == other.type && isList == other.isList && is2DList == other.is2DList && enumName == other.enumName;
 	}
 	/// The type as a sheet writes it: "int", "list_string", "enum_MonsterGrade".
 	std::string TypeWord() const;

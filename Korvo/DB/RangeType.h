@@ -19,7 +19,9 @@ namespace Korvo::Table
 template <> struct EnumNames<RangeType>
 {
 	static constexpr std::string_view Name = "RangeType";
-	static constexpr std::array<std::pair<std::string_view, RangeType>, 2> Members = {std::pair<std::string_view, RangeType>{"Circle", RangeType::Circle}, std::pair<std::string_view, RangeType>{"Rectangle", RangeType::Rectangle}};
+	static constexpr std::array<std::pair<std::string_view, RangeType>, 2> Members = {
+	    std::pair<std::string_view, RangeType>{"Circle", RangeType::Circle},
+	    std::pair<std::string_view, RangeType>{"Rectangle", RangeType::Rectangle}};
 };
 
 } // namespace Korvo::Table

@@ -40,7 +40,8 @@ SerializeTableSchema SheetImport::BuildSchema(const SheetFile& sheet, TableError
 	SerializeTableSchema schema;
 	schema.sheetName = sheet.name;
 	const auto infos = DBHelper::CreateFieldInfos(sheet.grid);
-	const auto headerRow = [&](std::string_view token) -> const std::vector<std::string>* {
+	const auto headerRow = [&](std::string_view token) -> const std::vector<std::string>*
+	{
 		for (const auto& [index, cells] : sheet.grid)
 			if (!cells.empty() && cells[0] == token)
 				return &cells;
@@ -115,8 +116,8 @@ bool SheetImport::ImportFolder(const std::filesystem::path& sheets, Assets& asse
 	return errors.Count() == before;
 }
 
-bool SheetImport::WriteAssets(const std::filesystem::path& out, const Assets& assets,
-                              std::vector<std::string>& changed, TableErrors& errors)
+bool SheetImport::WriteAssets(const std::filesystem::path& out, const Assets& assets, std::vector<std::string>& changed,
+                              TableErrors& errors)
 {
 	std::error_code error;
 	std::filesystem::create_directories(out, error);

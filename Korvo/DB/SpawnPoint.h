@@ -19,7 +19,9 @@ namespace Korvo::Table
 template <> struct EnumNames<SpawnPoint>
 {
 	static constexpr std::string_view Name = "SpawnPoint";
-	static constexpr std::array<std::pair<std::string_view, SpawnPoint>, 2> Members = {std::pair<std::string_view, SpawnPoint>{"Body", SpawnPoint::Body}, std::pair<std::string_view, SpawnPoint>{"Hand", SpawnPoint::Hand}};
+	static constexpr std::array<std::pair<std::string_view, SpawnPoint>, 2> Members = {
+	    std::pair<std::string_view, SpawnPoint>{"Body", SpawnPoint::Body},
+	    std::pair<std::string_view, SpawnPoint>{"Hand", SpawnPoint::Hand}};
 };
 
 } // namespace Korvo::Table

@@ -19,7 +19,9 @@ namespace Korvo::Table
 template <> struct EnumNames<SpawnPos>
 {
 	static constexpr std::string_view Name = "SpawnPos";
-	static constexpr std::array<std::pair<std::string_view, SpawnPos>, 2> Members = {std::pair<std::string_view, SpawnPos>{"Self", SpawnPos::Self}, std::pair<std::string_view, SpawnPos>{"Target", SpawnPos::Target}};
+	static constexpr std::array<std::pair<std::string_view, SpawnPos>, 2> Members = {
+	    std::pair<std::string_view, SpawnPos>{"Self", SpawnPos::Self},
+	    std::pair<std::string_view, SpawnPos>{"Target", SpawnPos::Target}};
 };
 
 } // namespace Korvo::Table

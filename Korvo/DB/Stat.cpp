@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -54,9 +55,8 @@ void Stat::RemoveAll()
 
 bool Stat::RemoveAll(std::string_view source)
 {
-	const auto removed = std::erase_if(m_statModifiers, [source](const StatModifier& mod) {
-		return mod.source && *mod.source == source;
-	});
+	const auto removed = std::erase_if(m_statModifiers, [source](const StatModifier& mod)
+	                                   { return mod.source && *mod.source == source; });
 	if (removed == 0)
 		return false;
 	m_isDirty = true;
@@ -65,10 +65,11 @@ bool Stat::RemoveAll(std::string_view source)
 
 float Stat::Recompute() const
 {
-	// A stable sort keeps modifiers of equal order in the order they were added, so the result never depends on
-	// the sort implementation.
-	std::stable_sort(m_statModifiers.begin(), m_statModifiers.end(),
-	                 [](const StatModifier& a, const StatModifier& b) { return a.order < b.order; });
+	// Insertion sort: stable, so modifiers of equal order keep the order they were added in and the result never
+	// depends on the sort; and without allocation, on a list that is short and nearly sorted after the last read.
+	for (size_t i = 1; i < m_statModifiers.size(); ++i)
+		for (size_t j = i; j > 0 && m_statModifiers[j - 1].order > m_statModifiers[j].order; --j)
+			std::swap(m_statModifiers[j - 1], m_statModifiers[j]);
 	float value = BaseValue;
 	float perAddSum = 0.0f;
 	for (size_t i = 0; i < m_statModifiers.size(); ++i)

@@ -7,17 +7,17 @@ StatModifier::StatModifier(float value_, StatModType type_) : StatModifier(value
 }
 
 StatModifier::StatModifier(float value_, StatModType type_, int order_)
-	: StatModifier(value_, type_, order_, std::nullopt)
+    : StatModifier(value_, type_, order_, std::nullopt)
 {
 }
 
 StatModifier::StatModifier(float value_, StatModType type_, std::string source_)
-	: StatModifier(value_, type_, static_cast<int>(type_), std::move(source_))
+    : StatModifier(value_, type_, static_cast<int>(type_), std::move(source_))
 {
 }
 
 StatModifier::StatModifier(float value_, StatModType type_, int order_, std::optional<std::string> source_)
-	: value(value_), type(type_), order(order_), source(std::move(source_))
+    : value(value_), type(type_), order(order_), source(std::move(source_))
 {
 }
 

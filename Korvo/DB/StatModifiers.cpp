@@ -12,8 +12,8 @@ std::vector<StatModifier>& StatModifiers::operator[](StatsType kind)
 
 const std::vector<StatModifier>* StatModifiers::Find(StatsType kind) const
 {
-	const auto at =
-		std::find_if(m_modifiers.begin(), m_modifiers.end(), [kind](const Entry& entry) { return entry.first == kind; });
+	const auto at = std::find_if(m_modifiers.begin(), m_modifiers.end(),
+	                             [kind](const Entry& entry) { return entry.first == kind; });
 	return at == m_modifiers.end() ? nullptr : &at->second;
 }
 

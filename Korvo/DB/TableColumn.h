@@ -38,10 +38,10 @@ TableColumn<Row> MakeColumn(std::string_view name, T Row::*member, std::string_v
 	column.partners = std::string(partners);
 	column.parse = [member](Row& row, std::string_view cell) { return FieldCodec<T>::Parse(cell, row.*member); };
 	column.toJson = [member](const Row& row) { return FieldCodec<T>::ToJson(row.*member); };
-	column.fromJson = [member](Row& row, const nlohmann::ordered_json& json) {
-		return FieldCodec<T>::FromJson(json, row.*member);
-	};
-	column.length = [member](const Row& row) -> size_t {
+	column.fromJson = [member](Row& row, const nlohmann::ordered_json& json)
+	{ return FieldCodec<T>::FromJson(json, row.*member); };
+	column.length = [member](const Row& row) -> size_t
+	{
 		if constexpr (requires { (row.*member).size(); } && !std::is_same_v<T, std::string>)
 			return (row.*member).size();
 		else

@@ -23,7 +23,7 @@ template <class... Rows> std::vector<Entry> EntriesOf()
 std::vector<Entry>& Entries()
 {
 	static std::vector<Entry> entries =
-		EntriesOf<TableAbilityData, TableAbilityLevelData, TableActiveAbilityData, TableBuffData, TableChoiceData,
+	    EntriesOf<TableAbilityData, TableAbilityLevelData, TableActiveAbilityData, TableBuffData, TableChoiceData,
 	              TableDefineData, TableEnemyLevelData, TableItemData, TableProjectileData, TableRetryBoosterData,
 	              TableRoomData, TableSkillData, TableSkillLevelData, TableSpawnLevelData, TableStatsData,
 	              TableUnitData, TableUpgradeData, TableUserLevelData, TableWeaponData>();

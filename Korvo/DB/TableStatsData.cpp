@@ -6,9 +6,8 @@ namespace Korvo::Table
 void TableStatsData::Initialize()
 {
 	StatModifiers modifiers;
-	const auto add = [&](float value, StatModType type, StatsType stat) {
-		modifiers.Add(stat, StatModifier(value, type, Key()), true);
-	};
+	const auto add = [&](float value, StatModType type, StatsType stat)
+	{ modifiers.Add(stat, StatModifier(value, type, Key()), true); };
 	add(static_cast<float>(damageFlat()), StatModType::Add, StatsType::Damage);
 	add(damageRate(), StatModType::Mul, StatsType::Damage);
 	add(static_cast<float>(healthFlat()), StatModType::Add, StatsType::Health);

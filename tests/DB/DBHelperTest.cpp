@@ -39,16 +39,16 @@ TEST(DBHelper, TypeWords)
 		const char* enumName;
 	};
 	const Case cases[] = {
-		{"float", true, BasicFieldType::Float, false, false, ""},
-		{"INT", true, BasicFieldType::Int, false, false, ""},
-		{"list_string", true, BasicFieldType::String, true, false, ""},
-		{"list2d_int", true, BasicFieldType::Int, false, true, ""},
-		{"list_enum_AbilityType", true, BasicFieldType::Enum, true, false, "AbilityType"},
-		{"enum_MonsterGrade", true, BasicFieldType::Enum, false, false, "MonsterGrade"},
-		{"vector2", true, BasicFieldType::Vector2, false, false, ""},
-		{"128", true, BasicFieldType::Color, false, false, ""},
-		{"List_int", false, BasicFieldType::Undefined, false, false, ""},
-		{"number", false, BasicFieldType::Undefined, false, false, ""},
+	    {"float", true, BasicFieldType::Float, false, false, ""},
+	    {"INT", true, BasicFieldType::Int, false, false, ""},
+	    {"list_string", true, BasicFieldType::String, true, false, ""},
+	    {"list2d_int", true, BasicFieldType::Int, false, true, ""},
+	    {"list_enum_AbilityType", true, BasicFieldType::Enum, true, false, "AbilityType"},
+	    {"enum_MonsterGrade", true, BasicFieldType::Enum, false, false, "MonsterGrade"},
+	    {"vector2", true, BasicFieldType::Vector2, false, false, ""},
+	    {"128", true, BasicFieldType::Color, false, false, ""},
+	    {"List_int", false, BasicFieldType::Undefined, false, false, ""},
+	    {"number", false, BasicFieldType::Undefined, false, false, ""},
 	};
 	for (const auto& c : cases)
 	{
@@ -69,11 +69,11 @@ TEST(DBHelper, TypeWords)
 TEST(DBHelper, HeaderRows)
 {
 	const auto infos = DBHelper::CreateFieldInfos(Grid({
-		{"//", "a comment row", "", "DB_IGNORE"},
-		{"", "", "", "DB_IGNORE"},
-		{"DB_FIELD_NAMES", "name", "", "note", "level"},
-		{"DB_FIELD_TYPES", "string", "int", "string", ""},
-		{"Unit_1", "DB_IGNORE", "1", "x", "2"},
+	    {"//", "a comment row", "", "DB_IGNORE"},
+	    {"", "", "", "DB_IGNORE"},
+	    {"DB_FIELD_NAMES", "name", "", "note", "level"},
+	    {"DB_FIELD_TYPES", "string", "int", "string", ""},
+	    {"Unit_1", "DB_IGNORE", "1", "x", "2"},
 	}));
 	ASSERT_EQ(infos.size(), 5u);
 	EXPECT_EQ(infos.at(0).name, "key");
@@ -153,4 +153,29 @@ TEST(DBHelper, MarkerRows)
 	EXPECT_TRUE(DBHelper::IsMarkerRow(Cells{"DB_FIELD_TYPES", "int"}));
 	EXPECT_TRUE(DBHelper::IsMarkerRow(Cells{" ", "1"}));
 	EXPECT_FALSE(DBHelper::IsMarkerRow(Cells{" Unit_1 "}));
+}
+
+TEST(FieldCodec, JsonOfTheWrongKindIsRefused)
+{
+	using Json = nlohmann::ordered_json;
+	float f = 7;
+	EXPECT_FALSE(FieldCodec<float>::FromJson(Json(1e300), f));
+	EXPECT_FALSE(FieldCodec<float>::FromJson(Json("1"), f));
+	EXPECT_FLOAT_EQ(f, 7);
+	EXPECT_TRUE(FieldCodec<float>::FromJson(Json(3), f));
+	int i = 0;
+	EXPECT_FALSE(FieldCodec<int>::FromJson(Json(1.5), i));
+	EXPECT_FALSE(FieldCodec<int>::FromJson(Json(-2147483649LL), i));
+	EXPECT_TRUE(FieldCodec<int>::FromJson(Json(-2147483648LL), i));
+	MonsterGrade grade{};
+	EXPECT_TRUE(FieldCodec<MonsterGrade>::FromJson(Json("Champion"), grade));
+	EXPECT_EQ(grade, MonsterGrade::Champion);
+	EXPECT_FALSE(FieldCodec<MonsterGrade>::FromJson(Json("Boss"), grade));
+	EXPECT_EQ(FieldCodec<MonsterGrade>::ToJson(MonsterGrade::Unique), Json("Unique"));
+	EXPECT_EQ(FieldCodec<MonsterGrade>::ToJson(static_cast<MonsterGrade>(9)), Json(9));
+	std::vector<int> list;
+	EXPECT_FALSE(FieldCodec<std::vector<int>>::FromJson(Json::parse("[1, \"2\"]"), list));
+	Korvo::SerializeVector2 v;
+	EXPECT_FALSE(FieldCodec<Korvo::SerializeVector2>::FromJson(Json::parse(R"({"x":1e300,"y":0})"), v));
+	EXPECT_EQ(FieldCodec<float>::ToJson(0.1f).dump(), "0.1");
 }

@@ -40,20 +40,51 @@ template <class Accessor, class Check> void ForEachRow(Check check)
 		check(key, row);
 }
 
-const std::set<std::string> SkillClasses = {
-	"SkillAction_MachineGun", "SkillAction_MonsterBaseAttack", "SkillAction_LightningOrb", "SkillAction_InvisibleCloak",
-	"SkillAction_ExplosiveDevice", "SkillAction_VampireBrooch", "SkillAction_VitalPointDetector",
-	"SkillAction_EmergencyMedicalKit", "SkillAction_Dynamite", "SkillAction_ZombieBullet", "SkillAction_MedicalBook",
-	"SkillAction_BulletWeight", "SkillAction_GunSpring", "SkillAction_BulletDurability", "SkillAction_SideBullet",
-	"SkillAction_BackBullet", "SkillAction_FrontBullet", "SkillAction_SniperScope", "SkillAction_ResurrectionPill",
-	"SkillAction_HoneyBadgerClaws", "SkillAction_RagePotion", "SkillAction_WisePotion",
-	"SkillAction_CrisisDetectionSensor", "SkillAction_Pedometer", "SkillAction_IronShield", "SkillAction_ArtificialEye",
-	"SkillAction_HunterGloves", "SkillAction_MagneticField", "SkillAction_FlameShoes", "SkillAction_CombatManual",
-	"SkillAction_SimpleProj", "Zelto.SkillAction_MachineGun", "Zelto.SkillAction_Slaughterer",
-	"Zelto.SkillAction_LightningLauncher", "Zelto.SkillAction_Zeus", "Zelto.SkillAction_AdrenalineInjection",
-	"Zelto.SkillAction_SuperSoldierSerum", "Zelto.SkillAction_FlameShoes", "Zelto.SkillAction_MagmaBoots",
-	"Zelto.SkillAction_IronShields", "Zelto.SkillAction_SuperAlloyShields", "Zelto.SkillAction_DistortionMagnet",
-	"Zelto.SkillAction_Fluxor", "Zelto.SkillAction_MedicalBandage", "Zelto.SkillAction_Lumivex"};
+const std::set<std::string> SkillClasses = {"SkillAction_MachineGun",
+                                            "SkillAction_MonsterBaseAttack",
+                                            "SkillAction_LightningOrb",
+                                            "SkillAction_InvisibleCloak",
+                                            "SkillAction_ExplosiveDevice",
+                                            "SkillAction_VampireBrooch",
+                                            "SkillAction_VitalPointDetector",
+                                            "SkillAction_EmergencyMedicalKit",
+                                            "SkillAction_Dynamite",
+                                            "SkillAction_ZombieBullet",
+                                            "SkillAction_MedicalBook",
+                                            "SkillAction_BulletWeight",
+                                            "SkillAction_GunSpring",
+                                            "SkillAction_BulletDurability",
+                                            "SkillAction_SideBullet",
+                                            "SkillAction_BackBullet",
+                                            "SkillAction_FrontBullet",
+                                            "SkillAction_SniperScope",
+                                            "SkillAction_ResurrectionPill",
+                                            "SkillAction_HoneyBadgerClaws",
+                                            "SkillAction_RagePotion",
+                                            "SkillAction_WisePotion",
+                                            "SkillAction_CrisisDetectionSensor",
+                                            "SkillAction_Pedometer",
+                                            "SkillAction_IronShield",
+                                            "SkillAction_ArtificialEye",
+                                            "SkillAction_HunterGloves",
+                                            "SkillAction_MagneticField",
+                                            "SkillAction_FlameShoes",
+                                            "SkillAction_CombatManual",
+                                            "SkillAction_SimpleProj",
+                                            "Zelto.SkillAction_MachineGun",
+                                            "Zelto.SkillAction_Slaughterer",
+                                            "Zelto.SkillAction_LightningLauncher",
+                                            "Zelto.SkillAction_Zeus",
+                                            "Zelto.SkillAction_AdrenalineInjection",
+                                            "Zelto.SkillAction_SuperSoldierSerum",
+                                            "Zelto.SkillAction_FlameShoes",
+                                            "Zelto.SkillAction_MagmaBoots",
+                                            "Zelto.SkillAction_IronShields",
+                                            "Zelto.SkillAction_SuperAlloyShields",
+                                            "Zelto.SkillAction_DistortionMagnet",
+                                            "Zelto.SkillAction_Fluxor",
+                                            "Zelto.SkillAction_MedicalBandage",
+                                            "Zelto.SkillAction_Lumivex"};
 } // namespace
 
 TEST_F(GameTables, EveryTableLoadsWithItsRows)
@@ -116,29 +147,31 @@ TEST_F(GameTables, ChaptersRiseInDifficultyWithBossesEveryTenRooms)
 
 TEST_F(GameTables, UnitsHaveBaseStatsSkillsAndLoot)
 {
-	ForEachRow<Table::Unit>([](const std::string& key, const TableUnitData& unit) {
-		const auto* stats = unit.TableStatsData();
-		ASSERT_NE(stats, nullptr) << key;
-		// A unit takes the first modifier of each kind as its base value: it must be a flat value.
-		for (const StatsType kind : {StatsType::Damage, StatsType::Health})
-		{
-			const auto* list = stats->Modifiers()->Find(kind);
-			ASSERT_NE(list, nullptr) << key;
-			EXPECT_EQ(list->front().type, StatModType::Add) << key;
-		}
-		for (const StatsType kind : {StatsType::MoveSpeed, StatsType::AttackRange, StatsType::AttackInterval,
-		                             StatsType::ProjCount, StatsType::ProjScale, StatsType::EffectDuration})
-			EXPECT_TRUE(stats->Modifiers()->Contains(kind)) << key << " lacks a base value";
-		if (key == "Unit_1")
-			return;
-		ASSERT_NE(Table::Item::GetData(unit.loot()), nullptr) << key;
-		const auto* attack = Table::SkillLevel::GetData(unit.baseSkill(), 1);
-		ASSERT_NE(attack, nullptr) << key;
-		EXPECT_TRUE(attack->isAttack()) << key << ": a monster attacks with its base skill";
-		EXPECT_EQ(attack->condition(), ActiveCondition::ConditionAttackAnim) << key;
-		for (const auto& skill : unit.skills())
-			EXPECT_NE(Table::SkillLevel::GetData(skill, 1), nullptr) << key;
-	});
+	ForEachRow<Table::Unit>(
+	    [](const std::string& key, const TableUnitData& unit)
+	    {
+		    const auto* stats = unit.TableStatsData();
+		    ASSERT_NE(stats, nullptr) << key;
+		    // A unit takes the first modifier of each kind as its base value: it must be a flat value.
+		    for (const StatsType kind : {StatsType::Damage, StatsType::Health})
+		    {
+			    const auto* list = stats->Modifiers()->Find(kind);
+			    ASSERT_NE(list, nullptr) << key;
+			    EXPECT_EQ(list->front().type, StatModType::Add) << key;
+		    }
+		    for (const StatsType kind : {StatsType::MoveSpeed, StatsType::AttackRange, StatsType::AttackInterval,
+		                                 StatsType::ProjCount, StatsType::ProjScale, StatsType::EffectDuration})
+			    EXPECT_TRUE(stats->Modifiers()->Contains(kind)) << key << " lacks a base value";
+		    if (key == "Unit_1")
+			    return;
+		    ASSERT_NE(Table::Item::GetData(unit.loot()), nullptr) << key;
+		    const auto* attack = Table::SkillLevel::GetData(unit.baseSkill(), 1);
+		    ASSERT_NE(attack, nullptr) << key;
+		    EXPECT_TRUE(attack->isAttack()) << key << ": a monster attacks with its base skill";
+		    EXPECT_EQ(attack->condition(), ActiveCondition::ConditionAttackAnim) << key;
+		    for (const auto& skill : unit.skills())
+			    EXPECT_NE(Table::SkillLevel::GetData(skill, 1), nullptr) << key;
+	    });
 	EXPECT_EQ(Table::Unit::GetData("Unit_105")->type(), MonsterGrade::Unique);
 	EXPECT_TRUE(m_log.Text().empty()) << m_log.Text();
 }
@@ -154,68 +187,78 @@ TEST_F(GameTables, AbilitiesGrantExistingSkillsAndStats)
 	ASSERT_NE(baseAttack, nullptr);
 	EXPECT_TRUE(baseAttack->isAttack()) << "the hero's first skill is its base attack";
 
-	ForEachRow<Table::Ability>([](const std::string& key, const TableAbilityData& ability) {
-		EXPECT_NE(ability.type(), AbilityType::Weapon) << key;
-		EXPECT_EQ(ability.groupId(), 0) << key << ": a grouped ability could be taken only once";
-		const auto* levels = Table::AbilityLevel::GetDatas(key);
-		ASSERT_NE(levels, nullptr) << key;
-		for (size_t n = 0; n < levels->size(); ++n)
-		{
-			const auto* level = (*levels)[n];
-			EXPECT_GT(level->weight(), 0.0f) << level->Key();
-			if (ability.type() == AbilityType::Stats)
-			{
-				EXPECT_NE(level->TableStatsData(), nullptr) << level->Key();
-			}
-			else
-			{
-				// Level n of a skill ability grants level n of its skill.
-				const std::string skill = Table::SkillLevel::KeyToGroup(level->skill());
-				EXPECT_EQ(Table::SkillLevel::GetData(skill, static_cast<int>(n + 1)),
-				          Table::SkillLevel::GetData(level->skill()))
-					<< level->Key();
-			}
-		}
-	});
-	ForEachRow<Table::UserLevel>([](const std::string& key, const TableUserLevelData& level) {
-		EXPECT_GT(level.exp(), 0) << key;
-		for (const auto& ability : level.forcedAbilities())
-			EXPECT_TRUE(Table::Ability::Contains(ability)) << key;
-	});
+	ForEachRow<Table::Ability>(
+	    [](const std::string& key, const TableAbilityData& ability)
+	    {
+		    EXPECT_NE(ability.type(), AbilityType::Weapon) << key;
+		    EXPECT_EQ(ability.groupId(), 0) << key << ": a grouped ability could be taken only once";
+		    const auto* levels = Table::AbilityLevel::GetDatas(key);
+		    ASSERT_NE(levels, nullptr) << key;
+		    for (size_t n = 0; n < levels->size(); ++n)
+		    {
+			    const auto* level = (*levels)[n];
+			    EXPECT_GT(level->weight(), 0.0f) << level->Key();
+			    if (ability.type() == AbilityType::Stats)
+			    {
+				    EXPECT_NE(level->TableStatsData(), nullptr) << level->Key();
+			    }
+			    else
+			    {
+				    // Level n of a skill ability grants level n of its skill.
+				    const std::string skill = Table::SkillLevel::KeyToGroup(level->skill());
+				    EXPECT_EQ(Table::SkillLevel::GetData(skill, static_cast<int>(n + 1)),
+				              Table::SkillLevel::GetData(level->skill()))
+				        << level->Key();
+			    }
+		    }
+	    });
+	ForEachRow<Table::UserLevel>(
+	    [](const std::string& key, const TableUserLevelData& level)
+	    {
+		    EXPECT_GT(level.exp(), 0) << key;
+		    for (const auto& ability : level.forcedAbilities())
+			    EXPECT_TRUE(Table::Ability::Contains(ability)) << key;
+	    });
 	EXPECT_TRUE(m_log.Text().empty()) << m_log.Text();
 }
 
 TEST_F(GameTables, SkillLevelsNameKnownClassesAndRows)
 {
-	ForEachRow<Table::SkillLevel>([](const std::string& key, const TableSkillLevelData& level) {
-		EXPECT_TRUE(SkillClasses.count(level.className())) << key << ": " << level.className();
-		EXPECT_TRUE(Table::Skill::Contains(level.group())) << key;
-		if (!level.stats().empty())
-		{
-			EXPECT_TRUE(Table::Stats::Contains(level.stats())) << key;
-		}
-		if (!level.buff().empty())
-		{
-			EXPECT_TRUE(Table::Buff::Contains(level.buff())) << key;
-		}
-		if (level.isAttack() && level.condition() == ActiveCondition::ConditionAtkCount)
-		{
-			EXPECT_TRUE(level.conditionValue() >= 2 || level.HasChargingTime()) << key << " would fire itself again";
-		}
-	});
-	ForEachRow<Table::Skill>([](const std::string& key, const TableSkillData& skill) {
-		EXPECT_NE(skill.GetTableSkillLevelData(1), nullptr) << key;
-	});
-	ForEachRow<Table::Buff>([](const std::string& key, const TableBuffData& buff) {
-		if (!buff.stats().empty())
-		{
-			EXPECT_TRUE(Table::Stats::Contains(buff.stats())) << key;
-		}
-	});
-	ForEachRow<Table::Weapon>([](const std::string& key, const TableWeaponData& weapon) {
-		for (const auto& stats : weapon.statsKeys())
-			EXPECT_TRUE(Table::Stats::Contains(stats)) << key;
-	});
+	ForEachRow<Table::SkillLevel>(
+	    [](const std::string& key, const TableSkillLevelData& level)
+	    {
+		    EXPECT_TRUE(SkillClasses.count(level.className())) << key << ": " << level.className();
+		    EXPECT_TRUE(Table::Skill::Contains(level.group())) << key;
+		    if (!level.stats().empty())
+		    {
+			    EXPECT_TRUE(Table::Stats::Contains(level.stats())) << key;
+		    }
+		    if (!level.buff().empty())
+		    {
+			    EXPECT_TRUE(Table::Buff::Contains(level.buff())) << key;
+		    }
+		    if (level.isAttack() && level.condition() == ActiveCondition::ConditionAtkCount)
+		    {
+			    EXPECT_TRUE(level.conditionValue() >= 2 || level.HasChargingTime())
+			        << key << " would fire itself again";
+		    }
+	    });
+	ForEachRow<Table::Skill>([](const std::string& key, const TableSkillData& skill)
+	                         { EXPECT_NE(skill.GetTableSkillLevelData(1), nullptr) << key; });
+	ForEachRow<Table::Buff>(
+	    [](const std::string& key, const TableBuffData& buff)
+	    {
+		    if (!buff.stats().empty())
+		    {
+			    EXPECT_TRUE(Table::Stats::Contains(buff.stats())) << key;
+		    }
+	    });
+	ForEachRow<Table::Weapon>(
+	    [](const std::string& key, const TableWeaponData& weapon)
+	    {
+		    for (const auto& stats : weapon.statsKeys())
+			    EXPECT_TRUE(Table::Stats::Contains(stats)) << key;
+	    });
 	EXPECT_GT(Table::AsFloat("DEF_MONSTER_DEAD_ANI_TIME"), 0.0f);
 	EXPECT_GT(Table::AsFloat("DEF_HERO_PROJ_MAX_ANGLE"), 0.0f);
 	EXPECT_TRUE(m_log.Text().empty()) << m_log.Text();
@@ -238,7 +281,7 @@ TEST_F(GameTables, UpgradesPayForThemselves)
 	              Table::Upgrade::GetData("Upgrade_2")->deltaValue() *
 	                  static_cast<float>(Table::Upgrade::GetData("Upgrade_2")->maxLevel() - 1),
 	          0.5f)
-		<< "the attack interval upgrade is a fraction cut off the interval";
+	    << "the attack interval upgrade is a fraction cut off the interval";
 }
 
 TEST(TableRows, StatsBundlesAndChargingTime)

@@ -80,31 +80,47 @@ TEST(SheetImport, BadSheetsNameTableRowAndColumn)
 		std::string text;
 		std::vector<std::string> expected;
 	};
-	const std::string roomRow = TableTest::SheetFor<TableRoomData>(
-		{{"Room_1_1", "1", "1", "0", "0", "Room_C1_Small_A", "1", "FALSE", "0", "0", "0", "0", "0", "0",
-		  "Unit_101,Unit_102", "1", "1,1"}});
+	const std::string roomRow =
+	    TableTest::SheetFor<TableRoomData>({{"Room_1_1", "1", "1", "0", "0", "Room_C1_Small_A", "1", "FALSE", "0", "0",
+	                                         "0", "0", "0", "0", "Unit_101,Unit_102", "1", "1,1"}});
 	const Case cases[] = {
-		{"unreadable cell", "Item", std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\tten\n",
-		 {"TableItem, row \"Item_1\", column \"value\": cannot read \"ten\" as int"}},
-		{"bad enumeration member", "Unit",
-		 TableTest::SheetFor<TableUnitData>({{"Unit_9", "Boss", "p", "i", "Stats_1", "Boss"}}),
-		 {"TableUnit, row \"Unit_9\", column \"type\": cannot read \"Boss\" as enum_MonsterGrade"}},
-		{"repeated key", "Item", std::string(ItemHeader) + "Item_1\ta\tp\t1\nItem_1\tb\tp\t2\n",
-		 {"TableItem, row \"Item_1\": line 4 repeats the key of line 3"}},
-		{"partner lists of different lengths", "Room", roomRow,
-		 {"TableRoom, row \"Room_1_1\", column \"weights\": holds 1 items but \"spawns\" holds 2"}},
-		{"column the table lacks", "Item",
-		 "DB_FIELD_NAMES\tname\tprefab\tvalue\tcolour\nDB_FIELD_TYPES\tstring\tstring\tint\tstring\n",
-		 {"TableItem, column \"colour\": the sheet column is not a column of the table"}},
-		{"column the sheet lacks", "Item", "DB_FIELD_NAMES\tname\tvalue\nDB_FIELD_TYPES\tstring\tint\n",
-		 {"TableItem, column \"prefab\": the sheet has no such column"}},
-		{"type of another kind", "Item", "DB_FIELD_NAMES\tname\tprefab\tvalue\nDB_FIELD_TYPES\tstring\tstring\tfloat\n",
-		 {"TableItem, column \"value\": the sheet declares the type \"float\" but the table needs \"int\""}},
-		{"unknown type word", "Item", "DB_FIELD_NAMES\tname\tprefab\tvalue\nDB_FIELD_TYPES\tstring\tstring\tList_int\n",
-		 {"sheet Item, column \"value\": unknown type word \"List_int\""}},
-		{"no header rows", "Item", "Item_1\ta\tb\t1\n",
-		 {"sheet Item: no row starts with DB_FIELD_NAMES", "sheet Item: no row starts with DB_FIELD_TYPES"}},
-		{"sheet of no table", "Monsters", std::string(ItemHeader), {"sheet Monsters: no table has this name"}},
+	    {"unreadable cell",
+	     "Item",
+	     std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\tten\n",
+	     {"TableItem, row \"Item_1\", column \"value\": cannot read \"ten\" as int"}},
+	    {"bad enumeration member",
+	     "Unit",
+	     TableTest::SheetFor<TableUnitData>({{"Unit_9", "Boss", "p", "i", "Stats_1", "Boss"}}),
+	     {"TableUnit, row \"Unit_9\", column \"type\": cannot read \"Boss\" as enum_MonsterGrade"}},
+	    {"repeated key",
+	     "Item",
+	     std::string(ItemHeader) + "Item_1\ta\tp\t1\nItem_1\tb\tp\t2\n",
+	     {"TableItem, row \"Item_1\": line 4 repeats the key of line 3"}},
+	    {"partner lists of different lengths",
+	     "Room",
+	     roomRow,
+	     {"TableRoom, row \"Room_1_1\", column \"weights\": holds 1 items but \"spawns\" holds 2"}},
+	    {"column the table lacks",
+	     "Item",
+	     "DB_FIELD_NAMES\tname\tprefab\tvalue\tcolour\nDB_FIELD_TYPES\tstring\tstring\tint\tstring\n",
+	     {"TableItem, column \"colour\": the sheet column is not a column of the table"}},
+	    {"column the sheet lacks",
+	     "Item",
+	     "DB_FIELD_NAMES\tname\tvalue\nDB_FIELD_TYPES\tstring\tint\n",
+	     {"TableItem, column \"prefab\": the sheet has no such column"}},
+	    {"type of another kind",
+	     "Item",
+	     "DB_FIELD_NAMES\tname\tprefab\tvalue\nDB_FIELD_TYPES\tstring\tstring\tfloat\n",
+	     {"TableItem, column \"value\": the sheet declares the type \"float\" but the table needs \"int\""}},
+	    {"unknown type word",
+	     "Item",
+	     "DB_FIELD_NAMES\tname\tprefab\tvalue\nDB_FIELD_TYPES\tstring\tstring\tList_int\n",
+	     {"sheet Item, column \"value\": unknown type word \"List_int\""}},
+	    {"no header rows",
+	     "Item",
+	     "Item_1\ta\tb\t1\n",
+	     {"sheet Item: no row starts with DB_FIELD_NAMES", "sheet Item: no row starts with DB_FIELD_TYPES"}},
+	    {"sheet of no table", "Monsters", std::string(ItemHeader), {"sheet Monsters: no table has this name"}},
 	};
 	for (const auto& c : cases)
 	{
@@ -113,8 +129,8 @@ TEST(SheetImport, BadSheetsNameTableRowAndColumn)
 		EXPECT_TRUE(result.asset.empty()) << c.name;
 		for (const auto& expected : c.expected)
 			EXPECT_NE(result.errors.Text().find(expected), std::string::npos)
-				<< c.name << ": expected \"" << expected << "\" in\n"
-				<< result.errors.Text();
+			    << c.name << ": expected \"" << expected << "\" in\n"
+			    << result.errors.Text();
 	}
 }
 
@@ -166,7 +182,7 @@ TEST(SheetImport, CheckedInAssetsAreWhatTheSheetsGive)
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", assets, errors)) << errors.Text();
 	EXPECT_EQ(assets.size(), 19u);
 	EXPECT_EQ(SheetImport::CompareAssets(KORVO_SOURCE_DIR "/Resources/Table", assets), std::vector<std::string>{})
-		<< "run: korvo-tables import --sheets sheets --out Resources/Table";
+	    << "run: korvo-tables import --sheets sheets --out Resources/Table";
 	SheetImport::Assets again;
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", again, errors));
 	EXPECT_EQ(again, assets);

@@ -23,7 +23,8 @@ std::vector<std::string> Row(const SheetFile& sheet, int index)
 
 TEST(SheetReader, CsvQuotesAndLineEnds)
 {
-	const auto sheet = Read("\xEF\xBB\xBFkey,list\r\nA,\"1,2\"\r\nB,\"say \"\"hi\"\"\"\n\"two\nlines\",x\nC,", SheetReader::Format::Csv);
+	const auto sheet = Read("\xEF\xBB\xBFkey,list\r\nA,\"1,2\"\r\nB,\"say \"\"hi\"\"\"\n\"two\nlines\",x\nC,",
+	                        SheetReader::Format::Csv);
 	EXPECT_EQ(Row(sheet, 0), (std::vector<std::string>{"key", "list"}));
 	EXPECT_EQ(Row(sheet, 1), (std::vector<std::string>{"A", "1,2"}));
 	EXPECT_EQ(Row(sheet, 2), (std::vector<std::string>{"B", "say \"hi\""}));

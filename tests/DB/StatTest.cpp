@@ -30,20 +30,27 @@ TEST(Stat, WorkedValues)
 {
 	using T = StatModType;
 	const std::vector<StatCase> cases = {
-		{"default orders", 10, {{5, T::Add}, {0.1f, T::PerAdd}, {0.2f, T::PerAdd}, {0.5f, T::Mul}, {0.2f, T::Div}}, 23.4f},
-		{"added in any order", 10, {{0.2f, T::Div}, {0.5f, T::Mul}, {0.2f, T::PerAdd}, {5, T::Add}, {0.1f, T::PerAdd}},
-		 23.4f},
-		{"div is a reduction", 100, {{0.3f, T::Div}}, 70},
-		{"sub", 10, {{3, T::Sub}, {1, T::Add}}, 8},
-		{"perAdd at order 150 sits between add and sub", 10, {{1, T::PerAdd, 150}, {2, T::Add}, {4, T::Sub}}, 20},
-		{"perAdds split by another kind are two factors", 10, {{1, T::PerAdd, 100}, {2, T::Add, 101}, {1, T::PerAdd, 102}},
-		 44},
-		{"no modifiers is the base, rounded", 2.00005f, {}, 2.0001f},
-		{"tie goes to the even digit (1/32)", 0.03125f, {}, 0.0312f},
-		{"tie goes to the even digit (3/32)", 0.09375f, {}, 0.0938f},
-		// Equal orders of different kinds apply in the order they were added.
-		{"equal orders keep insertion order", 10, {{5, T::Add, 100}, {0.5f, T::Mul, 100}}, 22.5f},
-		{"equal orders keep insertion order, reversed", 10, {{0.5f, T::Mul, 100}, {5, T::Add, 100}}, 20},
+	    {"default orders",
+	     10,
+	     {{5, T::Add}, {0.1f, T::PerAdd}, {0.2f, T::PerAdd}, {0.5f, T::Mul}, {0.2f, T::Div}},
+	     23.4f},
+	    {"added in any order",
+	     10,
+	     {{0.2f, T::Div}, {0.5f, T::Mul}, {0.2f, T::PerAdd}, {5, T::Add}, {0.1f, T::PerAdd}},
+	     23.4f},
+	    {"div is a reduction", 100, {{0.3f, T::Div}}, 70},
+	    {"sub", 10, {{3, T::Sub}, {1, T::Add}}, 8},
+	    {"perAdd at order 150 sits between add and sub", 10, {{1, T::PerAdd, 150}, {2, T::Add}, {4, T::Sub}}, 20},
+	    {"perAdds split by another kind are two factors",
+	     10,
+	     {{1, T::PerAdd, 100}, {2, T::Add, 101}, {1, T::PerAdd, 102}},
+	     44},
+	    {"no modifiers is the base, rounded", 2.00005f, {}, 2.0001f},
+	    {"tie goes to the even digit (1/32)", 0.03125f, {}, 0.0312f},
+	    {"tie goes to the even digit (3/32)", 0.09375f, {}, 0.0938f},
+	    // Equal orders of different kinds apply in the order they were added.
+	    {"equal orders keep insertion order", 10, {{5, T::Add, 100}, {0.5f, T::Mul, 100}}, 22.5f},
+	    {"equal orders keep insertion order, reversed", 10, {{0.5f, T::Mul, 100}, {5, T::Add, 100}}, 20},
 	};
 	for (const auto& c : cases)
 		EXPECT_FLOAT_EQ(Make(c.base, c.modifiers).Value(), c.expected) << c.name;

@@ -57,22 +57,23 @@ TEST(TableLookup, MalformedAssetsAreRefusedWithTheirProblem)
 		const char* expected;
 	};
 	const std::string good = TableTest::AssetFor<TableItemData>({{"Item_1", "Gem", "Item_Exp", "10"}});
-	auto replaced = [&](const std::string& from, const std::string& to) {
+	auto replaced = [&](const std::string& from, const std::string& to)
+	{
 		std::string text = good;
 		text.replace(text.find(from), from.size(), to);
 		return text;
 	};
 	const Case cases[] = {
-		{"not JSON", "{\"sheetName\":", "TableItem: the asset is not valid JSON"},
-		{"wrong shape", "[]", "the asset must hold \"sheetName\" and \"_tableDatas\""},
-		{"wrong value type", replaced("\"value\":10", "\"value\":\"10\""),
-		 "TableItem, row \"Item_1\", column \"value\": cannot read \"10\" as int"},
-		{"integer out of range", replaced("\"value\":10", "\"value\":4294967296"), "column \"value\": cannot read"},
-		{"missing column", replaced(",\"value\":10", ""), "TableItem, row \"Item_1\", column \"value\": missing"},
-		{"keys and rows disagree", replaced("\"Item_1\"\n", "\"Item_2\"\n"),
-		 "TableItem, row \"Item_2\", column \"key\": the row's own key is \"Item_1\""},
-		{"array lengths differ", replaced("\"Item_1\"\n", "\"Item_1\", \"Item_2\"\n"),
-		 "\"m_keys\" holds 2 keys but \"m_values\" holds 1 rows"},
+	    {"not JSON", "{\"sheetName\":", "TableItem: the asset is not valid JSON"},
+	    {"wrong shape", "[]", "the asset must hold \"sheetName\" and \"_tableDatas\""},
+	    {"wrong value type", replaced("\"value\":10", "\"value\":\"10\""),
+	     "TableItem, row \"Item_1\", column \"value\": cannot read \"10\" as int"},
+	    {"integer out of range", replaced("\"value\":10", "\"value\":4294967296"), "column \"value\": cannot read"},
+	    {"missing column", replaced(",\"value\":10", ""), "TableItem, row \"Item_1\", column \"value\": missing"},
+	    {"keys and rows disagree", replaced("\"Item_1\"\n", "\"Item_2\"\n"),
+	     "TableItem, row \"Item_2\", column \"key\": the row's own key is \"Item_1\""},
+	    {"array lengths differ", replaced("\"Item_1\"\n", "\"Item_1\", \"Item_2\"\n"),
+	     "\"m_keys\" holds 2 keys but \"m_values\" holds 1 rows"},
 	};
 	for (const auto& c : cases)
 	{
@@ -87,9 +88,16 @@ TEST(TableLookup, MalformedAssetsAreRefusedWithTheirProblem)
 TEST(TableLookup, RoomPositionsFollowRowOrder)
 {
 	TableTest::TempResources resources;
-	resources.WriteTable<TableRoomData>(RoomRows({{"Room_1_1", 1}, {"Room_1_2", 1}, {"Room_1_3", 1}, {"Room_1_4", 1},
-	                                              {"Room_1_5", 1}, {"Room_1_6", 1}, {"Room_2_A", 2}, {"Room_1_7", 1},
-	                                              {"Room_2_B", 2}, {"Room_TEST", 0}}));
+	resources.WriteTable<TableRoomData>(RoomRows({{"Room_1_1", 1},
+	                                              {"Room_1_2", 1},
+	                                              {"Room_1_3", 1},
+	                                              {"Room_1_4", 1},
+	                                              {"Room_1_5", 1},
+	                                              {"Room_1_6", 1},
+	                                              {"Room_2_A", 2},
+	                                              {"Room_1_7", 1},
+	                                              {"Room_2_B", 2},
+	                                              {"Room_TEST", 0}}));
 	EXPECT_EQ(Table::Room::GetData(2, 1), nullptr) << "positions need Init";
 	EXPECT_NE(Table::Room::GetData("Room_2_A"), nullptr) << "keys do not";
 	Table::Room::Init();
@@ -120,8 +128,9 @@ TEST(TableLookup, LevelIndexesOfAbilitiesSkillsAndPlayers)
 {
 	TableTest::TempResources resources;
 	resources.WriteTable<TableAbilityData>(
-		{{"Ability_1", "A", "Skill", "A", "0", "0"}, {"Ability_2", "B", "Stats", "B", "0", "7"}, {"Ability_3", "C"}});
-	resources.WriteTable<TableAbilityLevelData>({{"AL_1_1", "Ability_1"}, {"AL_2_1", "Ability_2"}, {"AL_1_2", "Ability_1"}});
+	    {{"Ability_1", "A", "Skill", "A", "0", "0"}, {"Ability_2", "B", "Stats", "B", "0", "7"}, {"Ability_3", "C"}});
+	resources.WriteTable<TableAbilityLevelData>(
+	    {{"AL_1_1", "Ability_1"}, {"AL_2_1", "Ability_2"}, {"AL_1_2", "Ability_1"}});
 	resources.WriteTable<TableSkillLevelData>({{"SL_1_1", "Skill_1"}, {"SL_1_2", "Skill_1"}});
 	resources.WriteTable<TableUserLevelData>({{"USLV_1", "30"}, {"USLV_2", "44"}});
 	EXPECT_EQ(Table::UserLevel::GetData(1), nullptr);
@@ -180,8 +189,7 @@ TEST(TableLookup, JsonFormAddsAndReplacesRows)
 	Table::Room::FromJson(change);
 	EXPECT_TRUE(log.Contains("TableRoom")) << "a broken row is reported";
 
-	EXPECT_EQ(Table::Room::GetDictionary()->Keys(),
-	          (std::vector<std::string>{"Room_1_1", "Room_1_2", "Room_1_9"}));
+	EXPECT_EQ(Table::Room::GetDictionary()->Keys(), (std::vector<std::string>{"Room_1_1", "Room_1_2", "Room_1_9"}));
 	ASSERT_NE(Table::Room::GetData("Room_1_9")->Modifiers(), nullptr) << "new rows are initialised";
 	EXPECT_EQ(Table::Room::GetData(1, 2)->level(), 8) << "a replaced row is seen through the index";
 	EXPECT_EQ(Table::Room::GetDatas(1)->size(), 2u) << "the index is not rebuilt";

@@ -48,7 +48,7 @@ template <class Row> std::string AssetFor(const Rows& rows)
 	EXPECT_TRUE(Korvo::Table::SheetReader::Read(std::string(Row::TableName), SheetFor<Row>(rows),
 	                                            Korvo::Table::SheetReader::Format::Tsv, sheet, errors) &&
 	            Korvo::Table::SheetImport::ImportSheet(sheet, asset, errors))
-		<< errors.Text();
+	    << errors.Text();
 	return asset;
 }
 

@@ -47,7 +47,7 @@ TEST(SerializableDictionary, ArraysOfDifferentLengthsLeaveItAsItWas)
 	EXPECT_FALSE(dictionary.OnAfterDeserialize());
 	EXPECT_EQ(dictionary.Keys(), std::vector<std::string>{"kept"});
 	EXPECT_THROW(Korvo::JsonConvertHelper::DeserializeObject<SerializeDictionaryString<int>>(
-					 R"({"m_keys":["a","b"],"m_values":[1]})"),
+	                 R"({"m_keys":["a","b"],"m_values":[1]})"),
 	             std::invalid_argument);
 }
 

@@ -22,7 +22,8 @@ TEST(SerializeVector, JsonKeepsFieldNamesInOrderAndFloatsShort)
 {
 	EXPECT_EQ(JsonConvertHelper::SerializeObject(SerializeVector2(0.1f, 2)), R"({"x":0.1,"y":2.0})");
 	EXPECT_EQ(JsonConvertHelper::SerializeObject(SerializeVector4(1, 2, 3, 4)), R"({"x":1.0,"y":2.0,"z":3.0,"w":4.0})");
-	EXPECT_EQ(JsonConvertHelper::SerializeObject(SerializeColor(1, 0.5f, 0, 1)), R"({"r":1.0,"g":0.5,"b":0.0,"a":1.0})");
+	EXPECT_EQ(JsonConvertHelper::SerializeObject(SerializeColor(1, 0.5f, 0, 1)),
+	          R"({"r":1.0,"g":0.5,"b":0.0,"a":1.0})");
 
 	const auto v3 = JsonConvertHelper::DeserializeObject<SerializeVector3>(R"({"x":0.1,"y":-2.5,"z":3})");
 	EXPECT_EQ(v3, SerializeVector3(0.1f, -2.5f, 3.0f));
