@@ -15,6 +15,18 @@ void TableErrors::Add(std::string_view table, std::string_view row, std::string_
 	m_messages.push_back(std::move(message));
 }
 
+std::string TableErrors::Excerpt(std::string_view text)
+{
+	constexpr size_t limit = 80;
+	if (text.size() <= limit)
+		return std::string(text);
+	// Cut at a character boundary, so that the message stays valid UTF-8.
+	size_t cut = limit;
+	while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+		--cut;
+	return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string TableErrors::Text() const
 {
 	std::string text;

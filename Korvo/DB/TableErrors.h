@@ -18,6 +18,10 @@ public:
 	bool Empty() const { return m_messages.empty(); }
 	size_t Count() const { return m_messages.size(); }
 	const std::vector<std::string>& Messages() const { return m_messages; }
+	/// The text cut to a readable length, for showing a JSON value in a message.
+	static std::string Excerpt(std::string_view text);
+	/// The excerpt in double quotes, for showing a cell in a message.
+	static std::string Quote(std::string_view text) { return "\"" + Excerpt(text) + "\""; }
 	/// The messages, one per line.
 	std::string Text() const;
 

@@ -23,10 +23,7 @@ public:
 	/// The registered names, in registration order.
 	static std::vector<std::string> Names();
 
-	template <class Row> static void Register()
-	{
-		Register(std::string(Row::TableName), [] { return std::make_unique<ITable<Row>>(); });
-	}
+	/// Adds a table, or replaces the factory of a name already registered.
 	static void Register(std::string name, Factory factory);
 };
 

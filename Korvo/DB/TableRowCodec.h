@@ -29,7 +29,7 @@ public:
 			const std::string_view cell = i + 1 < cells.size() ? std::string_view(cells[i + 1]) : std::string_view();
 			if (!columns[i].parse(row, cell))
 				errors.Add(Row::TableName, row.Key(), columns[i].info.name,
-				           "cannot read \"" + std::string(cell) + "\" as " + columns[i].info.TypeWord());
+				           "cannot read " + TableErrors::Quote(cell) + " as " + columns[i].info.TypeWord());
 		}
 		CheckPartners(row, errors);
 	}
@@ -61,7 +61,7 @@ public:
 				errors.Add(Row::TableName, row.Key(), column.info.name, "missing");
 			else if (!column.fromJson(row, *member))
 				errors.Add(Row::TableName, row.Key(), column.info.name,
-				           "cannot read " + member->dump() + " as " + column.info.TypeWord());
+				           "cannot read " + TableErrors::Excerpt(member->dump()) + " as " + column.info.TypeWord());
 		}
 		CheckPartners(row, errors);
 		return errors.Count() == before;

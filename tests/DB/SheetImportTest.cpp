@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Korvo/DB/SheetImport.h"
+#include "Korvo/DB/TableRegistry.h"
 #include "Korvo/DB/TablesCommand.h"
 #include "TableTestSupport.h"
 
@@ -186,4 +188,20 @@ TEST(SheetImport, CheckedInAssetsAreWhatTheSheetsGive)
 	SheetImport::Assets again;
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", again, errors));
 	EXPECT_EQ(again, assets);
+}
+
+TEST(SheetImport, LongCellsAreCutInMessagesAndOtherTablesCanRegister)
+{
+	const std::string longCell(500, '9');
+	const auto result = Import("Item", std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\t" + longCell + "\n");
+	ASSERT_FALSE(result.ok);
+	EXPECT_NE(result.errors.Text().find("cannot read \"" + std::string(80, '9') + "...\" as int"), std::string::npos)
+		<< result.errors.Text();
+
+	// A table set of its own (such as the framework's localisation) registers its tables by name.
+	EXPECT_EQ(TableRegistry::Create("Loot"), nullptr);
+	TableRegistry::Register("Loot", [] { return std::make_unique<ITable<TableItemData>>(); });
+	EXPECT_TRUE(Import("Loot", std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\t10\n").ok);
+	const auto names = TableRegistry::Names();
+	EXPECT_NE(std::find(names.begin(), names.end(), "Loot"), names.end());
 }
