@@ -66,7 +66,8 @@ public:
 		if (const auto* dictionary = GetDictionary())
 			for (const auto& [key, row] : *dictionary)
 				json[key] = TableRowCodec<T>::ToJson(row);
-		return json.dump();
+		// Rows given to FromJson in code may hold broken UTF-8; they are written with replacement characters.
+		return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 	}
 	/// Adds or replaces rows from such an object; see the object form.
 	static void FromJson(std::string_view text)

@@ -196,7 +196,7 @@ TEST(SheetImport, LongCellsAreCutInMessagesAndOtherTablesCanRegister)
 	const auto result = Import("Item", std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\t" + longCell + "\n");
 	ASSERT_FALSE(result.ok);
 	EXPECT_NE(result.errors.Text().find("cannot read \"" + std::string(80, '9') + "...\" as int"), std::string::npos)
-		<< result.errors.Text();
+	    << result.errors.Text();
 
 	// A table set of its own (such as the framework's localisation) registers its tables by name.
 	EXPECT_EQ(TableRegistry::Create("Loot"), nullptr);
