@@ -1,7 +1,11 @@
-#include <cstdio>
+// korvo-tables: the authoring tool of the design tables.
+#include <iostream>
+#include <string>
+#include <vector>
 
-int main()
+#include "Korvo/DB/TablesCommand.h"
+
+int main(int argc, char** argv)
 {
-	std::puts("korvo-tables: not built yet");
-	return 0;
+	return Korvo::Table::TablesCommand::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

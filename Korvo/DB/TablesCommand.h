@@ -1,0 +1,30 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Korvo::Table
+{
+
+/// The command line of the table tool `korvo-tables`.
+class TablesCommand
+{
+public:
+	static constexpr const char* Usage =
+	    "usage: korvo-tables import --sheets DIR --out DIR [--check]\n"
+	    "\n"
+	    "Imports the design sheets of DIR (one <Table>.csv or <Table>.tsv per table, in the sheet format with the\n"
+	    "header rows DB_FIELD_NAMES and DB_FIELD_TYPES) into the table assets Table<Table>.json of the out folder.\n"
+	    "Only assets whose content changes are written, and nothing is written when any sheet has a problem.\n"
+	    "\n"
+	    "  --sheets DIR   the folder of the sheets\n"
+	    "  --out DIR      the folder of the table assets (Resources/Table)\n"
+	    "  --check        write nothing; fail when an asset differs from what the sheets give\n"
+	    "  --help         this text\n";
+
+	/// Runs the command; the exit status: 0 done, 1 a sheet or asset problem, 2 a usage error.
+	static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+} // namespace Korvo::Table
