@@ -321,14 +321,21 @@ bool Template::ReadAllFields(const std::vector<GameObject*>* objects, std::strin
 	return true;
 }
 
-std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suffix) const
+std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suffix, const Placement* placement) const
 {
+	const auto place = [placement](GameObject& root) {
+		if (!placement)
+			return;
+		root.GetTransform()->SetPosition(placement->position);
+		root.GetTransform()->SetRotation(placement->rotation);
+	};
 	if (m_builder)
 	{
 		GameObject* root = m_builder(parent);
 		if (!root)
 			return {};
 		root->SetName(root->GetName() + std::string(suffix));
+		place(*root);
 		return {root};
 	}
 	const TypeInfo* plainTransform = TypeRegistry::Instance().Of<Transform>();
@@ -363,6 +370,7 @@ std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suf
 	{
 		GameObject* object = objects[root];
 		object->SetName(object->GetName() + std::string(suffix));
+		place(*object);
 		roots.push_back(object);
 	}
 	for (int root : m_roots)

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+
 namespace Engine
 {
 
@@ -27,6 +30,13 @@ class TypeInfo;
 /// (the roots of a scene). A reference field names another object of the document by its path:
 /// in a template "." is the root and "Body/Weapon" a descendant; in a scene the first part of
 /// the path names one of the roots.
+/// Where a clone's root goes in the world, set before its wake hooks run.
+struct Placement
+{
+	Vector3 position;
+	Quaternion rotation;
+};
+
 class Template
 {
 public:
@@ -39,8 +49,10 @@ public:
 
 	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }
 	/// Builds the objects under `parent` (null: roots of the active scene). Their wake and enable
-	/// hooks run once all fields are set. `suffix` is appended to the roots' names.
-	std::vector<GameObject*> Build(Transform* parent, std::string_view suffix) const;
+	/// hooks run once all fields are set. `suffix` is appended to the roots' names; a placement
+	/// sets the world pose of the root(s).
+	std::vector<GameObject*> Build(Transform* parent, std::string_view suffix,
+	                               const Placement* placement = nullptr) const;
 
 private:
 	struct ComponentNode

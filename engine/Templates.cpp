@@ -80,9 +80,9 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent)
 	return root;
 }
 
-GameObject* Templates::Instantiate(const Template& source, Transform* parent)
+GameObject* Templates::Instantiate(const Template& source, Transform* parent, const Placement* placement)
 {
-	const std::vector<GameObject*> roots = source.Build(parent, kCloneSuffix);
+	const std::vector<GameObject*> roots = source.Build(parent, kCloneSuffix, placement);
 	return roots.empty() ? nullptr : roots.front();
 }
 

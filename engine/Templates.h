@@ -33,7 +33,8 @@ public:
 	/// root is named as in the template with "(Clone)" after it. Null, with a log line naming the
 	/// path, when there is no usable template.
 	static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
-	static GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+	static GameObject* Instantiate(const Template& source, Transform* parent = nullptr,
+	                               const Placement* placement = nullptr);
 
 	/// Builds the roots of a scene document into the active scene, names unchanged.
 	static bool BuildScene(std::string_view path);
