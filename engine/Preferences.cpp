@@ -115,12 +115,10 @@ bool QueryText(sqlite3* db, const char* sql, std::string& out, std::string& erro
 /// Makes a fresh database ours, or checks that an existing one is; reads nothing yet.
 bool Prepare(sqlite3* db, std::string& error)
 {
-	std::string mode;
-	if (!Exec(db, "PRAGMA busy_timeout = 5000", error) || !QueryText(db, "PRAGMA journal_mode = WAL", mode, error) ||
-	    !Exec(db, "PRAGMA synchronous = FULL", error))
-		return false;
+	// Everything is read before anything is written, so a foreign or damaged file is left
+	// exactly as it was found.
 	std::string check;
-	if (!QueryText(db, "PRAGMA quick_check", check, error))
+	if (!Exec(db, "PRAGMA busy_timeout = 5000", error) || !QueryText(db, "PRAGMA quick_check", check, error))
 		return false;
 	if (check != "ok")
 	{
@@ -133,22 +131,24 @@ bool Prepare(sqlite3* db, std::string& error)
 	if (!QueryInt(db, "PRAGMA application_id", id, error) ||
 	    !QueryInt(db, "SELECT count(*) FROM sqlite_schema", tables, error))
 		return false;
-	if (id == 0 && tables == 0)
-	{
-		const std::string create =
-		    "BEGIN;"
-		    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-		    "PRAGMA application_id = " +
-		    std::to_string(kApplicationId) + "; COMMIT;";
-		return Exec(db, create.c_str(), error);
-	}
-	if (id != kApplicationId)
+	const bool fresh = id == 0 && tables == 0;
+	if (!fresh && id != kApplicationId)
 	{
 		g_badFile = true;
 		error = "a database of another program";
 		return false;
 	}
-	return true;
+	std::string mode;
+	if (!QueryText(db, "PRAGMA journal_mode = WAL", mode, error) || !Exec(db, "PRAGMA synchronous = FULL", error))
+		return false;
+	if (!fresh)
+		return true;
+	const std::string create =
+	    "BEGIN;"
+	    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+	    "PRAGMA application_id = " +
+	    std::to_string(kApplicationId) + "; COMMIT;";
+	return Exec(db, create.c_str(), error);
 }
 
 bool ReadValues(Store& store, std::string& error)

@@ -89,14 +89,14 @@ public:
 		Node node;
 		node.parent = parent;
 		NoReferenceReader plain(false);
-		if (!ReadMember(json, "name", node.name, plain, problem) ||
-		    !ReadMember(json, "active", node.active, plain, problem) ||
-		    !ReadMember(json, "layer", node.layer, plain, problem) ||
-		    !ReadMember(json, "tag", node.tag, plain, problem))
+		if (!ReadMember(json, "name", node.name, plain, problem))
 			return Fail(where, problem, error);
-		if (node.layer < 0 || node.layer > 31)
-			return Fail(where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)", error);
 		node.where = where + " '" + node.name + "'";
+		if (!ReadMember(json, "active", node.active, plain, problem) ||
+		    !ReadMember(json, "layer", node.layer, plain, problem) || !ReadMember(json, "tag", node.tag, plain, problem))
+			return Fail(node.where, problem, error);
+		if (node.layer < 0 || node.layer > 31)
+			return Fail(node.where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)", error);
 		if (!ParseTransform(json, node, problem) || !ParseComponents(json, node, problem))
 			return Fail(node.where, problem, error);
 
