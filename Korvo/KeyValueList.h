@@ -8,8 +8,7 @@ namespace Korvo
 {
 
 /// A list of key and value records in which keys may repeat; a lookup finds the first.
-template <typename K, typename V>
-class KeyValueList
+template <typename K, typename V> class KeyValueList
 {
 public:
 	KeyValueData<K, V>& operator[](int i) { return list.at(static_cast<size_t>(i)); }

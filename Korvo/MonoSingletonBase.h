@@ -19,8 +19,7 @@ namespace Korvo
 ///
 /// A class that overrides Awake, OnDestroy or OnApplicationQuit replaces the base behaviour
 /// unless it calls the base hook.
-template <typename T, bool Create, bool Keep>
-class MonoSingletonBase : public Engine::Component
+template <typename T, bool Create, bool Keep> class MonoSingletonBase : public Engine::Component
 {
 public:
 	/// The registered component; else the first active one in the loaded scenes; else, for the

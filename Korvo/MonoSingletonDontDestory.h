@@ -5,8 +5,8 @@
 namespace Korvo
 {
 
-/// A scene-component singleton found in the loaded scenes, whose registered object survives scene loads until the application quits.
-template <typename T>
-using MonoSingletonDontDestory = MonoSingletonBase<T, false, true>;
+/// A scene-component singleton found in the loaded scenes, whose registered object survives scene loads until the
+/// application quits.
+template <typename T> using MonoSingletonDontDestory = MonoSingletonBase<T, false, true>;
 
 } // namespace Korvo

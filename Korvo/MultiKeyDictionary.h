@@ -3,8 +3,7 @@
 #include <map>
 
 /// A dictionary of dictionaries: a first key to an inner dictionary from a second key to a value.
-template <typename K1, typename K2, typename V>
-class MultiKeyDictionary
+template <typename K1, typename K2, typename V> class MultiKeyDictionary
 {
 public:
 	using Inner = std::map<K2, V>;

@@ -13,8 +13,7 @@ namespace Korvo::RandomPicks
 
 /// Fisher and Yates from the end: for n from the count down to 2, swap items n - 1 and a
 /// uniform k in [0, n).
-template <typename Range>
-void Shuffle(Range& items, Engine::RandomGenerator& generator)
+template <typename Range> void Shuffle(Range& items, Engine::RandomGenerator& generator)
 {
 	for (auto n = static_cast<int>(std::size(items)); n > 1; --n)
 	{
@@ -40,8 +39,7 @@ auto FirstMatchInRandomOrder(const Range& items, Match match, Engine::RandomGene
 }
 
 /// Drops the first items so that at most `max` are left.
-template <typename T>
-void KeepLast(std::vector<T>& items, int max)
+template <typename T> void KeepLast(std::vector<T>& items, int max)
 {
 	const size_t keep = static_cast<size_t>(std::max(0, max));
 	if (items.size() > keep)

@@ -13,8 +13,7 @@ namespace Korvo
 /// A settings asset singleton: the asset of the resources folder named by T's simple class name
 /// ("GameConfig", "KorvoContext"), loaded on first use and kept. T must be registered in the
 /// type registry (with its fields) before the first Instance.
-template <typename T>
-class ScriptableObjectSingleton : public Engine::ScriptableObject
+template <typename T> class ScriptableObjectSingleton : public Engine::ScriptableObject
 {
 public:
 	/// The asset, loading it when there is none yet and then running OnCreated; null when no

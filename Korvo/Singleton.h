@@ -8,8 +8,7 @@ namespace Korvo
 /// A plain-object singleton made on first use. Instance hands out shared ownership, so an
 /// object that is cleared while a caller still uses it (even from inside one of its own member
 /// functions) lives until that caller is done.
-template <typename T>
-class Singleton
+template <typename T> class Singleton
 {
 public:
 	virtual ~Singleton() = default;

@@ -6,8 +6,7 @@ namespace Korvo
 /// A plain-object singleton that registers the first object of its class to be constructed and
 /// never makes one itself. The object is owned by whoever made it; when it is destroyed it
 /// drops its own registration, so Instance never points at a dead object.
-template <typename T>
-class SingletonDontCreate
+template <typename T> class SingletonDontCreate
 {
 public:
 	static T* Instance() { return static_cast<T*>(instance); }

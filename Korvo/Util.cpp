@@ -68,9 +68,10 @@ Engine::Routine Delayed(std::function<void()> action, double duration, Engine::R
 	const double start = Engine::Time::GameTime();
 	const int64_t frame = Engine::Time::FrameCount();
 	const auto gone = [bound, isBound] { return isBound && (!bound || !bound->IsActiveInHierarchy()); };
-	co_await Engine::WaitUntil([=] {
-		return gone() || (Engine::Time::FrameCount() > frame && Engine::Time::GameTime() - start >= duration);
-	});
+	// A named wait: GCC 12 destroys a temporary with owning captures twice inside co_await.
+	Engine::WaitFor due = Engine::WaitUntil(
+	    [=] { return gone() || (Engine::Time::FrameCount() > frame && Engine::Time::GameTime() - start >= duration); });
+	co_await due;
 	if (!gone())
 		action();
 }
@@ -120,8 +121,8 @@ std::string Util::GetCommaThreeDigits(double num)
 	int pointAt = std::atoi(text + 17) + 1;
 	if (RoundDigits(digits, pointAt + 2))
 		++pointAt;
-	std::string integer = pointAt > 0 ? digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(pointAt)))
-	                                  : std::string();
+	std::string integer =
+	    pointAt > 0 ? digits.substr(0, std::min<size_t>(digits.size(), static_cast<size_t>(pointAt))) : std::string();
 	if (pointAt > static_cast<int>(integer.size()))
 		integer.append(static_cast<size_t>(pointAt) - integer.size(), '0');
 	std::string fraction = pointAt < static_cast<int>(digits.size())

@@ -50,13 +50,12 @@ public:
 	// Index and range guards
 
 	template <typename C>
-	    requires requires(const C& c) { c.size(); }
+	requires requires(const C& c) { c.size(); }
 	static bool OutOfRange(int index, const C& collection)
 	{
 		return OutOfRange(index, static_cast<int64_t>(collection.size()));
 	}
-	template <typename C>
-	static bool OutOfRange(int index, const C* collection)
+	template <typename C> static bool OutOfRange(int index, const C* collection)
 	{
 		return !collection || OutOfRange(index, *collection);
 	}
@@ -64,32 +63,19 @@ public:
 	static bool OutOfRange(int index, int count) { return OutOfRange(index, static_cast<int64_t>(count)); }
 	/// Tests the index y * x + y, which is what callers of this form have always relied on; it
 	/// is not a row-major grid index.
-	template <typename C>
-	static bool OutOfRange(int x, int y, const C* collection)
+	template <typename C> static bool OutOfRange(int x, int y, const C* collection)
 	{
 		return !collection || OutOfRange(static_cast<int>(int64_t{y} * x + y), *collection);
 	}
 	template <typename C>
-	    requires requires(const C& c) { c.size(); }
-	static bool OutOfRange(int x, int y, const C& collection)
-	{
-		return OutOfRange(x, y, &collection);
-	}
-	template <typename C>
-	static bool IsLast(int index, const C& collection)
+	requires requires(const C& c) { c.size(); }
+	static bool OutOfRange(int x, int y, const C& collection) { return OutOfRange(x, y, &collection); }
+	template <typename C> static bool IsLast(int index, const C& collection)
 	{
 		return index >= static_cast<int64_t>(collection.size()) - 1;
 	}
-	template <typename C>
-	static bool IsNullOrEmpty(const C* collection)
-	{
-		return !collection || collection->empty();
-	}
-	template <typename C>
-	static bool IsNullOrEmpty(const C& collection)
-	{
-		return collection.empty();
-	}
+	template <typename C> static bool IsNullOrEmpty(const C* collection) { return !collection || collection->empty(); }
+	template <typename C> static bool IsNullOrEmpty(const C& collection) { return collection.empty(); }
 	static bool IsInner(int val, int min, int max) { return min <= val && val <= max; }
 	static bool IsInner(float val, float min, float max) { return min <= val && val <= max; }
 	/// left / right, and 0 when either is 0 (an integer division by zero would end the program).
@@ -107,11 +93,8 @@ public:
 
 	static bool HasBit(int mask, int bit) { return (mask & bit) != 0; }
 	template <typename E>
-	    requires std::is_enum_v<E>
-	static bool HasBit(E mask, E bit)
-	{
-		return HasBit(static_cast<int>(mask), static_cast<int>(bit));
-	}
+	requires std::is_enum_v<E>
+	static bool HasBit(E mask, E bit) { return HasBit(static_cast<int>(mask), static_cast<int>(bit)); }
 	static bool HasBitExact(int mask, int bit) { return (bit & ~mask) == 0; }
 	static int AddBit(int mask, int bit) { return mask | bit; }
 	static int SubBit(int mask, int bit) { return mask & ~bit; }
@@ -141,7 +124,10 @@ public:
 
 	// Vectors and angles (degrees)
 
-	static Engine::Vector3 GetAddVector(Engine::Vector3 v, float x, float y, float z) { return {v.x + x, v.y + y, v.z + z}; }
+	static Engine::Vector3 GetAddVector(Engine::Vector3 v, float x, float y, float z)
+	{
+		return {v.x + x, v.y + y, v.z + z};
+	}
 	static Engine::Vector2 Inv(Engine::Vector2 v) { return -v; }
 	static Engine::Vector3 Inv(Engine::Vector3 v) { return -v; }
 	static Engine::Vector3 FlipX(Engine::Vector3 scale, bool flip);
@@ -189,8 +175,7 @@ public:
 	static void SetLayer(Engine::GameObject* object, int layer);
 	/// Re-parents keeping local values, sets scale one and removes every "(Clone)" from the name.
 	static void SetInstancingObject(Engine::GameObject* object, Engine::Transform* parent);
-	template <typename T>
-	static void AddComponent(Engine::Component* behaviour)
+	template <typename T> static void AddComponent(Engine::Component* behaviour)
 	{
 		if (behaviour)
 			behaviour->GetGameObject()->AddComponent<T>();
@@ -213,8 +198,7 @@ public:
 	static Engine::GameObject* LoadInstantiate(std::string_view fullName);
 	/// The same, returning the clone's root component of type T; a clone without one is
 	/// destroyed and null returned.
-	template <typename T>
-	static T* LoadInstantiate(std::string_view fullName)
+	template <typename T> static T* LoadInstantiate(std::string_view fullName)
 	{
 		Engine::GameObject* clone = LoadInstantiate(fullName);
 		T* component = clone ? clone->GetComponent<T>() : nullptr;
@@ -241,51 +225,45 @@ public:
 
 	/// The first item whose distance is below every earlier one; null for an empty sequence.
 	template <typename Range, typename Measure>
-	static auto GetNear(const Range& items, Measure funcDistance)
+	requires(!std::is_pointer_v<Range>) static auto GetNear(const Range& items, Measure funcDistance)
 	{
-		return Pick(items, funcDistance, std::numeric_limits<float>::max(), [](float d, float best) { return d < best; });
+		return Pick(items, funcDistance, std::numeric_limits<float>::max(),
+		            [](float d, float best) { return d < best; });
 	}
 	/// The first item whose distance is above every earlier one and above 0; null when none is.
 	template <typename Range, typename Measure>
-	static auto GetFar(const Range& items, Measure funcDistance)
+	requires(!std::is_pointer_v<Range>) static auto GetFar(const Range& items, Measure funcDistance)
 	{
 		return Pick(items, funcDistance, 0.0f, [](float d, float best) { return d > best; });
 	}
-	template <typename Range>
-	static auto GetNear(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetNear(const Engine::Transform* trans, const Range& items)
 	{
 		return GetNear(items, [trans](const auto* item) { return StraightDistance(trans, item); });
 	}
-	template <typename Range>
-	static auto GetFar(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetFar(const Engine::Transform* trans, const Range& items)
 	{
 		return GetFar(items, [trans](const auto* item) { return StraightDistance(trans, item); });
 	}
-	template <typename Range>
-	static auto GetNearX(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetNearX(const Engine::Transform* trans, const Range& items)
 	{
 		return GetNear(items, [trans](const auto* item) { return AxisDistance(trans, item, 0); });
 	}
-	template <typename Range>
-	static auto GetFarX(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetFarX(const Engine::Transform* trans, const Range& items)
 	{
 		return GetFar(items, [trans](const auto* item) { return AxisDistance(trans, item, 0); });
 	}
-	template <typename Range>
-	static auto GetNearY(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetNearY(const Engine::Transform* trans, const Range& items)
 	{
 		return GetNear(items, [trans](const auto* item) { return AxisDistance(trans, item, 1); });
 	}
-	template <typename Range>
-	static auto GetFarY(const Engine::Transform* trans, const Range& items)
+	template <typename Range> static auto GetFarY(const Engine::Transform* trans, const Range& items)
 	{
 		return GetFar(items, [trans](const auto* item) { return AxisDistance(trans, item, 1); });
 	}
 
 	// Copies
 
-	template <typename T>
-	static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& list)
+	template <typename T> static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& list)
 	{
 		size_t total = 0;
 		for (const auto& array : list)

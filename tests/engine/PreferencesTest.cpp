@@ -101,7 +101,8 @@ TEST_F(PreferencesTest, AFileThatIsNotOursIsMovedAsideAndDefaultsStart)
 	const Case cases[] = {
 	    {"garbage", [](const auto& path) { std::ofstream(path) << std::string(8192, '\x5A'); }},
 	    {"another program's database",
-	     [](const auto& path) {
+	     [](const auto& path)
+	     {
 		     sqlite3* db = nullptr;
 		     sqlite3_open(path.c_str(), &db);
 		     sqlite3_exec(db, "CREATE TABLE scores (name TEXT); INSERT INTO scores VALUES ('kept')", nullptr, nullptr,

@@ -83,7 +83,8 @@ TEST(BinaryTest, DamagedBytesFailInsteadOfReadingPastTheEnd)
 	std::string version, payload;
 	bool flag = false;
 	int32_t number = 0;
-	ASSERT_TRUE(whole.ReadString(version) && whole.ReadBool(flag) && whole.ReadInt32(number) && whole.ReadString(payload));
+	ASSERT_TRUE(whole.ReadString(version) && whole.ReadBool(flag) && whole.ReadInt32(number) &&
+	            whole.ReadString(payload));
 	EXPECT_EQ(version, "1");
 	EXPECT_TRUE(flag);
 	EXPECT_EQ(number, -5);
@@ -98,7 +99,8 @@ TEST(BinaryTest, DamagedBytesFailInsteadOfReadingPastTheEnd)
 		EXPECT_TRUE(reader.Failed());
 	}
 	std::string text;
-	BinaryReader huge("\xFF\xFF\xFF\xFF\x0F" "abc");
+	BinaryReader huge("\xFF\xFF\xFF\xFF\x0F"
+	                  "abc");
 	EXPECT_FALSE(huge.ReadString(text)) << "a length beyond the bytes fails";
 	uint64_t value = 0;
 	const std::string unfinished(11, '\x80');

@@ -39,7 +39,10 @@ public:
 
 	static void Register()
 	{
-		TypeRegistry::Instance().Register<Spawn>("Test.Spawn").Field("name", &Spawn::name).Field("preload", &Spawn::preload);
+		TypeRegistry::Instance()
+		    .Register<Spawn>("Test.Spawn")
+		    .Field("name", &Spawn::name)
+		    .Field("preload", &Spawn::preload);
 		TypeRegistry::Instance()
 		    .Register<Mover>("Test.Mover")
 		    .Field("speed", &Mover::speed)
@@ -70,7 +73,10 @@ public:
 	bool woke = false;
 	static void Register()
 	{
-		TypeRegistry::Instance().Register<Health>("Test.Health").Field("amount", &Health::amount).Field("mover", &Health::mover);
+		TypeRegistry::Instance()
+		    .Register<Health>("Test.Health")
+		    .Field("amount", &Health::amount)
+		    .Field("mover", &Health::mover);
 	}
 
 protected:
@@ -198,11 +204,13 @@ TEST_F(TemplatesTest, ReferencesPointIntoEachCloneAndCachedTemplatesIgnoreLaterE
 TEST_F(TemplatesTest, ABuilderUnderAPathClonesLikeAFile)
 {
 	folder.Write("Prefab/UI/Popup.json", R"({"name": "FromFile"})");
-	Templates::RegisterBuilder("Prefab/UI/Popup", [](Transform* parent) {
-		GameObject* root = GameObject::Create("Popup", parent);
-		root->AddComponent<Health>()->amount = 5;
-		return root;
-	});
+	Templates::RegisterBuilder("Prefab/UI/Popup",
+	                           [](Transform* parent)
+	                           {
+		                           GameObject* root = GameObject::Create("Popup", parent);
+		                           root->AddComponent<Health>()->amount = 5;
+		                           return root;
+	                           });
 	GameObject* parent = GameObject::Create("canvas");
 	GameObject* popup = Templates::Instantiate("Prefab/UI/Popup", parent->GetTransform());
 	ASSERT_NE(popup, nullptr);
@@ -230,13 +238,15 @@ TEST_F(TemplatesTest, MalformedTemplatesAreRefusedWithTheFileAndTheFieldNamed)
 	};
 	const Case cases[] = {
 	    {R"({"name": "A", "components": [{"type": "Test.Nothing"}]})", {"components[0]", "Test.Nothing"}},
-	    {R"({"components": [{"type": "Test.Mover", "fields": {"speed": "fast"}}]})", {"'speed'", "a number", "\"fast\""}},
+	    {R"({"components": [{"type": "Test.Mover", "fields": {"speed": "fast"}}]})",
+	     {"'speed'", "a number", "\"fast\""}},
 	    {R"({"components": [{"type": "Test.Mover", "fields": {"sped": 1}}]})", {"'sped'", "no such field"}},
 	    {R"({"components": [{"type": "Test.Mover", "fields": {"hits": 2.5}}]})", {"'hits'", "an integer"}},
 	    {R"({"components": [{"type": "Test.Mover", "fields": {"target": "Ghost"}}]})", {"'target'", "Ghost"}},
 	    {R"({"children": [{"name": "B"}], "components": [{"type": "Test.Health", "fields": {"mover": "B"}}]})",
 	     {"'mover'", "has no Test.Mover"}},
-	    {R"({"components": [{"type": "Test.Mover", "fields": {"spawns": [{"name": 3}]}}]})", {"'spawns'", "[0]", "'name'"}},
+	    {R"({"components": [{"type": "Test.Mover", "fields": {"spawns": [{"name": 3}]}}]})",
+	     {"'spawns'", "[0]", "'name'"}},
 	    {R"({"name": "A", "children": [{"name": "B", "layer": 40}]})", {"'B'", "layer", "40"}},
 	    {R"({"name": "A", "children": 5})", {"'children'", "list"}},
 	    {R"({"name": "A", "colour": 5})", {"'colour'"}},
