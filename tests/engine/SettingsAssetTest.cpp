@@ -77,6 +77,13 @@ TEST_F(SettingsAssetTest, TheTypeMayBeLeftOutButAnotherTypeGivesNull)
 	ASSERT_NE(Resources::Load<Palette>("Colours"), nullptr);
 	EXPECT_EQ(Resources::Load<Tuning>("Colours"), nullptr) << "loaded as a palette, it is not a tuning";
 	EXPECT_EQ(Resources::Load<Tuning>("Missing"), nullptr);
+
+	struct Unregistered : ScriptableObject
+	{
+	};
+	LogCapture log;
+	EXPECT_EQ(Resources::Load<Unregistered>("Plain"), nullptr);
+	EXPECT_TRUE(log.Contains("not registered")) << log.Text();
 }
 
 TEST_F(SettingsAssetTest, MalformedAssetsAreLoggedWithFileAndField)
