@@ -182,6 +182,12 @@ ScriptableObject* Resources::LoadAsset(std::string_view path, const TypeInfo* ex
 	return asset;
 }
 
+void Resources::LogUnregistered(std::string_view path, std::string_view typeName)
+{
+	Log::Error("settings asset '" + std::string(path) + "' asked for as " + std::string(typeName) +
+	           ", a type that is not registered");
+}
+
 void Resources::UnloadAsset(std::string_view path)
 {
 	if (const auto cached = s_assets.find(path); cached != s_assets.end())

@@ -48,7 +48,13 @@ public:
 	/// file and the field, and gives null too.
 	template <typename T> static T* Load(std::string_view path)
 	{
-		return dynamic_cast<T*>(LoadAsset(path, TypeRegistry::Instance().Of<T>()));
+		const TypeInfo* type = TypeRegistry::Instance().Of<T>();
+		if (!type)
+		{
+			LogUnregistered(path, TypeName<T>());
+			return nullptr;
+		}
+		return dynamic_cast<T*>(LoadAsset(path, type));
 	}
 	static ScriptableObject* LoadAsset(std::string_view path, const TypeInfo* expected);
 	/// Makes a settings asset from its JSON; null with `error` set when it is malformed.
@@ -58,6 +64,7 @@ public:
 	static void UnloadAsset(std::string_view path);
 
 private:
+	static void LogUnregistered(std::string_view path, std::string_view typeName);
 	static inline int s_generation = 0;
 	struct LoadedAsset
 	{
