@@ -1,7 +1,18 @@
-#include <cstdio>
+// korvo-game: the game. Everything but the description of the program lives in the engine and
+// the game's libraries.
+#include "engine/AppRunner.h"
+#include "engine/SceneManager.h"
 
-int main()
+int main(int argc, char** argv)
 {
-	std::puts("korvo-game: not built yet");
-	return 0;
+	Engine::AppDescription app;
+	app.name = "korvo-game";
+	app.summary = "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.";
+	app.firstScene = "Boot";
+	app.registerContent = []
+	{
+		// The first scene, empty until the game's start-up object takes its place.
+		Engine::SceneManager::Register("Boot", [] {});
+	};
+	return Engine::AppRunner::Run(argc, argv, app);
 }

@@ -95,6 +95,9 @@ void Application::SetPaused(bool paused)
 		return;
 	m_paused = paused;
 	Runtime::Instance().SendApplicationPause(paused);
+	const std::vector<EngineSystem*> systems = m_systems;
+	for (EngineSystem* system : systems)
+		system->ApplicationPaused(paused);
 }
 
 void Application::Shutdown()

@@ -17,6 +17,9 @@ public:
 	virtual void Render() {}
 	/// After objects are torn down and scene loads are done.
 	virtual void EndFrame() {}
+	/// The application went to the background (true) or came back (false); after the
+	/// components heard of it.
+	virtual void ApplicationPaused(bool /*paused*/) {}
 	/// A window asks to close.
 	virtual bool WantsQuit() const { return false; }
 };

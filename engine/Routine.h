@@ -50,6 +50,10 @@ inline WaitFor WaitFixedStep() { return {WaitKind::FixedStep}; }
 /// Resumes at the end of the frame, after rendering.
 inline WaitFor WaitEndOfFrame() { return {WaitKind::EndOfFrame}; }
 /// Goes on at once when the predicate holds, else after the first frame update where it does.
+/// With GCC 12, a lambda written inside the co_await expression itself must not own anything
+/// (a Ref, a shared_ptr, a std::function captured by value): the compiler destroys such a
+/// temporary twice. Build the wait first (`WaitFor wait = WaitUntil(...); co_await wait;`), or
+/// get it from a function such as WaitDestroyed.
 inline WaitFor WaitUntil(std::function<bool()> predicate) { return {WaitKind::Predicate, 0.0, std::move(predicate)}; }
 inline WaitFor WaitWhile(std::function<bool()> predicate)
 {

@@ -1,0 +1,12 @@
+#include "Korvo/DictionayExtensions.h"
+
+namespace Korvo
+{
+
+Engine::RandomGenerator& DictionayExtensions::Rand()
+{
+	static Engine::RandomGenerator generator("Korvo.DictionayExtensions");
+	return generator;
+}
+
+} // namespace Korvo

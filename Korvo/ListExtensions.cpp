@@ -1,0 +1,12 @@
+#include "Korvo/ListExtensions.h"
+
+namespace Korvo
+{
+
+Engine::RandomGenerator& ListExtensions::Rand()
+{
+	static Engine::RandomGenerator generator("Korvo.ListExtensions");
+	return generator;
+}
+
+} // namespace Korvo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Korvo/MonoSingletonBase.h"
+
+namespace Korvo
+{
+
+/// A scene-component singleton: found in the loaded scenes on first use (null when there is none); goes with its scene.
+template <typename T> using MonoSingleton = MonoSingletonBase<T, false, false>;
+
+} // namespace Korvo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/EngineSystem.h"
+#include "engine/LaunchOptions.h"
+
+namespace Engine
+{
+
+/// What a program is: its name (also the name of its data folder), a line for its usage text,
+/// the registrations of its types, templates and scenes, and the scene it starts in.
+struct AppDescription
+{
+	std::string name;
+	std::string summary;
+	std::string firstScene;
+	std::function<void()> registerContent;
+};
+
+/// Runs a program of the engine from its command line: reads the options, sets the data folder,
+/// opens the preferences, seeds the random generators, opens a window when one can be opened
+/// (otherwise runs headless), loads the first scene and runs the frame loop. Exit codes: 0 after
+/// a normal end, 1 when start-up fails, 2 for a usage error.
+class AppRunner
+{
+public:
+	static int Run(int argc, const char* const* argv, const AppDescription& app);
+	static int Run(const std::vector<std::string_view>& arguments, const AppDescription& app, std::ostream& out,
+	               std::ostream& err);
+
+	/// The options of the run in progress.
+	static const LaunchOptions& Options();
+
+	/// The one place a window system plugs in: given the options, it returns the system that
+	/// owns the window, renderer, input and audio device (an EngineSystem added to the
+	/// Application), or null when it cannot open them. Without a factory, or with no display, or
+	/// with --headless, the program runs headless. The window system reports focus loss and
+	/// return through Application::SetPaused, and a close request through WantsQuit.
+	using WindowFactory = std::function<std::unique_ptr<EngineSystem>(const LaunchOptions&)>;
+	static void SetWindowFactory(WindowFactory factory);
+	/// Whether a display server is there to open a window on.
+	static bool DisplayAvailable();
+
+private:
+	static int RunLoop(const AppDescription& app, std::ostream& err);
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace Engine
+{
+
+/// What the command line of a program asked for.
+struct LaunchOptions
+{
+	/// No window and no audio device; frames of a fixed 1/60 s, as fast as the CPU allows.
+	bool headless = false;
+	/// The persistent data folder; empty for the default.
+	std::filesystem::path dataDir;
+	/// Seeds every random generator.
+	std::optional<uint64_t> seed;
+	/// Stop after this many frames; run until quit when not given.
+	std::optional<int64_t> frames;
+	bool help = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#include "engine/Storage.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace Engine
+{
+
+namespace
+{
+std::filesystem::path& FolderStorage()
+{
+	static std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvo-data";
+	return folder;
+}
+
+std::string ErrnoText()
+{
+	return std::strerror(errno);
+}
+
+bool WriteAllTo(int fd, std::string_view bytes)
+{
+	while (!bytes.empty())
+	{
+		const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+		if (written < 0 && errno == EINTR)
+			continue;
+		if (written <= 0)
+			return false;
+		bytes.remove_prefix(static_cast<size_t>(written));
+	}
+	return true;
+}
+} // namespace
+
+std::filesystem::path Storage::DefaultDataFolder(std::string_view appName)
+{
+	if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+		return std::filesystem::path(xdg) / appName;
+	if (const char* home = std::getenv("HOME"); home && *home == '/')
+		return std::filesystem::path(home) / ".local" / "share" / appName;
+	return std::filesystem::temp_directory_path() / appName;
+}
+
+bool Storage::SetDataFolder(const std::filesystem::path& folder)
+{
+	std::error_code error;
+	std::filesystem::create_directories(folder, error);
+	if (error || !std::filesystem::is_directory(folder))
+	{
+		Log::Error("data folder " + folder.string() + " cannot be made: " + error.message());
+		return false;
+	}
+	FolderStorage() = std::filesystem::absolute(folder, error);
+	return true;
+}
+
+const std::filesystem::path& Storage::DataFolder()
+{
+	return FolderStorage();
+}
+
+std::optional<std::filesystem::path> Storage::PathOf(std::string_view fileName)
+{
+	if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find('/') != std::string_view::npos ||
+	    fileName.find('\0') != std::string_view::npos)
+		return std::nullopt;
+	return DataFolder() / fileName;
+}
+
+bool Storage::SyncFolder(const std::filesystem::path& folder)
+{
+	const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd < 0)
+		return false;
+	const bool synced = ::fsync(fd) == 0;
+	::close(fd);
+	return synced;
+}
+
+bool Storage::WriteAtomically(const std::filesystem::path& path, std::string_view bytes)
+{
+	const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+	std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+	const int fd = ::mkstemp(temporary.data());
+	if (fd < 0)
+	{
+		Log::Error("cannot write " + path.string() + ": " + ErrnoText());
+		return false;
+	}
+	const bool written = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+	const std::string problem = written ? std::string() : ErrnoText();
+	const bool closed = ::close(fd) == 0;
+	if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)
+	{
+		Log::Error("cannot write " + path.string() + ": " + (problem.empty() ? ErrnoText() : problem));
+		::unlink(temporary.c_str());
+		return false;
+	}
+	if (!SyncFolder(folder))
+		Log::Warning("written " + path.string() + ", but its folder could not be flushed: " + ErrnoText());
+	return true;
+}
+
+std::optional<std::string> Storage::ReadAll(const std::filesystem::path& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	if (!in)
+		return std::nullopt;
+	std::ostringstream bytes;
+	bytes << in.rdbuf();
+	if (in.bad())
+		return std::nullopt;
+	return bytes.str();
+}
+
+} // namespace Engine

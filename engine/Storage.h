@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine
+{
+
+/// The persistent data folder and durable file writes. The application sets the folder at
+/// start-up (from --data-dir or the default); everything the game keeps between launches lives
+/// there.
+class Storage
+{
+public:
+	/// $XDG_DATA_HOME/<app>, or ~/.local/share/<app> when that is unset; relative values are
+	/// ignored, as the XDG rules say.
+	static std::filesystem::path DefaultDataFolder(std::string_view appName);
+	/// Sets the folder and creates it. False (logged) when it cannot be made.
+	static bool SetDataFolder(const std::filesystem::path& folder);
+	/// The folder set last; until one is set, a folder under the system's temporary directory.
+	static const std::filesystem::path& DataFolder();
+	/// A path in the data folder for a plain file name; nothing for names with separators or
+	/// "..", which would leave the folder.
+	static std::optional<std::filesystem::path> PathOf(std::string_view fileName);
+
+	/// Replaces `path` with `bytes` so that after a crash the file holds either the old or the
+	/// new contents: a temporary file beside it is written and flushed to disk, renamed over the
+	/// old one, and the folder is flushed. False (logged, the old file untouched) on failure.
+	static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+	/// The whole file, or nothing when it cannot be read.
+	static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+	/// Flushes a folder's entries (after a rename or create in it).
+	static bool SyncFolder(const std::filesystem::path& folder);
+};
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Quaternion.h"
+#include "engine/Vector3.h"
+
+namespace Engine
+{
+
+class GameObject;
+class Transform;
+class TypeInfo;
+
+/// A template (prefab): an object tree read from JSON, or a C++ builder registered under a
+/// template path. Either kind is cloned the same way, so callers cannot tell them apart.
+///
+/// The JSON of one object:
+///   {"name": "Room_1", "active": true, "layer": 0, "tag": "Untagged",
+///    "transform": {"type": "Engine.Transform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
+///    "components": [{"type": "Korvo.Experimentals.Pool", "enabled": true, "fields": {"name": value}}],
+///    "children": [ objects ]}
+/// Every member may be left out. A document is one object (a template) or {"objects": [...]}
+/// (the roots of a scene). A reference field names another object of the document by its path:
+/// in a template "." is the root and "Body/Weapon" a descendant; in a scene the first part of
+/// the path names one of the roots.
+/// Where a clone's root goes in the world, set before its wake hooks run.
+struct Placement
+{
+	Vector3 position;
+	Quaternion rotation;
+};
+
+class Template
+{
+public:
+	using Builder = std::function<GameObject*(Transform* parent)>;
+
+	/// Reads and checks a whole document (types, fields, values and references), so that cloning
+	/// cannot fail half-way. Null with `error` naming the object, component and field at fault.
+	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error);
+	static std::shared_ptr<const Template> FromBuilder(Builder builder);
+
+	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }
+	/// Builds the objects under `parent` (null: roots of the active scene). Their wake and enable
+	/// hooks run once all fields are set. `suffix` is appended to the roots' names; a placement
+	/// sets the world pose of the root(s).
+	std::vector<GameObject*> Build(Transform* parent, std::string_view suffix,
+	                               const Placement* placement = nullptr) const;
+
+private:
+	struct ComponentNode
+	{
+		const TypeInfo* type = nullptr;
+		bool enabled = true;
+		nlohmann::json fields;
+		std::string where;
+	};
+	struct Node
+	{
+		std::string name = "GameObject";
+		bool active = true;
+		int layer = 0;
+		std::string tag = "Untagged";
+		const TypeInfo* transformType = nullptr;
+		nlohmann::json transformFields;
+		std::vector<ComponentNode> components;
+		int parent = -1;
+		std::vector<int> children;
+		std::string where;
+	};
+	class Reader;
+	class Parser;
+
+	/// The node a reference path names, or -1.
+	int Resolve(std::string_view path) const;
+	int FindBelow(int node, std::string_view path) const;
+	bool HasComponent(int node, const TypeInfo& type) const;
+	bool ReadAllFields(const std::vector<GameObject*>* objects, std::string& error) const;
+
+	std::vector<Node> m_nodes;
+	std::vector<int> m_roots;
+	bool m_scene = false;
+	Builder m_builder;
+};
+
+} // namespace Engine

@@ -1,0 +1,24 @@
+// Splits the input at NUL bytes into arguments and parses them as a command line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/CommandLine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	const std::string text(reinterpret_cast<const char*>(data), size);
+	std::vector<std::string_view> arguments;
+	for (size_t start = 0; start <= text.size();)
+	{
+		const size_t end = std::min(text.find('\0', start), text.size());
+		arguments.emplace_back(std::string_view(text).substr(start, end - start));
+		start = end + 1;
+	}
+	Engine::LaunchOptions options;
+	std::string error;
+	Engine::CommandLine::Parse(arguments, options, error);
+	return 0;
+}

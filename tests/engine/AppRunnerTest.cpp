@@ -1,0 +1,200 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "TempFolder.h"
+#include "engine/AppRunner.h"
+#include "engine/CommandLine.h"
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/Storage.h"
+#include "engine/Time.h"
+
+using namespace Engine;
+
+TEST(CommandLineTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow)
+{
+	struct Case
+	{
+		std::vector<std::string_view> arguments;
+		bool ok;
+		const char* error;
+	};
+	const Case cases[] = {
+	    {{"--headless", "--frames", "600", "--data-dir", "/tmp/d", "--seed", "42"}, true, ""},
+	    {{"--frames=0", "--seed=18446744073709551615"}, true, ""},
+	    {{"--help"}, true, ""},
+	    {{"--frames"}, false, "--frames needs a value"},
+	    {{"--frames", "-1"}, false, "--frames needs a whole number"},
+	    {{"--frames", "12x"}, false, "'12x'"},
+	    {{"--seed", "18446744073709551616"}, false, "--seed needs a whole number"},
+	    {{"--data-dir="}, false, "--data-dir needs a folder"},
+	    {{"--headless=yes"}, false, "takes no value"},
+	    {{"--fullscreen"}, false, "unknown option --fullscreen"},
+	    {{"level1"}, false, "unexpected argument 'level1'"},
+	};
+	for (const Case& c : cases)
+	{
+		LaunchOptions options;
+		std::string error;
+		EXPECT_EQ(CommandLine::Parse(c.arguments, options, error), c.ok) << c.arguments.front();
+		EXPECT_NE(error.find(c.error), std::string::npos) << error;
+	}
+	LaunchOptions options;
+	std::string error;
+	ASSERT_TRUE(CommandLine::Parse(cases[0].arguments, options, error));
+	EXPECT_TRUE(options.headless);
+	EXPECT_EQ(options.frames, 600);
+	EXPECT_EQ(options.dataDir, "/tmp/d");
+	EXPECT_EQ(options.seed, 42u);
+}
+
+namespace
+{
+int g_frames = 0;
+
+class FrameCounter : public Component
+{
+protected:
+	void Update() override { ++g_frames; }
+	void OnApplicationQuit() override { Preferences::SetInt("quit seen", 1); }
+};
+
+AppDescription TestApp()
+{
+	AppDescription app;
+	app.name = "korvo-test";
+	app.summary = "A test program.";
+	app.firstScene = "Start";
+	app.registerContent = []
+	{ SceneManager::Register("Start", [] { GameObject::Create("counter")->AddComponent<FrameCounter>(); }); };
+	return app;
+}
+
+int RunApp(const std::vector<std::string_view>& arguments, std::string* out = nullptr, std::string* err = nullptr)
+{
+	std::ostringstream outText, errText;
+	const int status = AppRunner::Run(arguments, TestApp(), outText, errText);
+	if (out)
+		*out = outText.str();
+	if (err)
+		*err = errText.str();
+	return status;
+}
+} // namespace
+
+TEST(AppRunnerTest, RunsTheFirstSceneForTheFramesAskedAndKeepsPreferences)
+{
+	TempFolder folder;
+	const std::string dataDir = (folder / "data").string();
+	g_frames = 0;
+	ASSERT_EQ(RunApp({"--headless", "--frames", "600", "--data-dir", dataDir, "--seed", "7"}), 0);
+	EXPECT_EQ(g_frames, 600);
+	EXPECT_EQ(Time::FrameCount(), 0) << "the run is torn down";
+	EXPECT_TRUE(std::filesystem::exists(folder / "data" / "preferences.db"));
+	EXPECT_EQ(Random::LaunchSeed(), 7u);
+
+	Preferences::Open(folder / "data" / "preferences.db");
+	EXPECT_EQ(Preferences::GetInt("quit seen"), 1) << "what quit hooks set is saved";
+	Preferences::Close();
+}
+
+TEST(AppRunnerTest, HelpAndUsageErrors)
+{
+	std::string out, err;
+	EXPECT_EQ(RunApp({"--help"}, &out, &err), 0);
+	EXPECT_NE(out.find("usage: korvo-test"), std::string::npos);
+	EXPECT_NE(out.find("--data-dir DIR"), std::string::npos);
+	EXPECT_EQ(RunApp({"--frames", "ten"}, &out, &err), 2);
+	EXPECT_NE(err.find("korvo-test: option --frames"), std::string::npos) << err;
+	EXPECT_NE(err.find("usage:"), std::string::npos);
+}
+
+TEST(AppRunnerTest, AnUnknownFirstSceneFailsTheStart)
+{
+	TempFolder folder;
+	AppDescription app = TestApp();
+	app.firstScene = "Nowhere";
+	std::ostringstream out, err;
+	EXPECT_EQ(AppRunner::Run({"--headless", "--frames", "1", "--data-dir", folder.Path().string()}, app, out, err), 1);
+	EXPECT_NE(err.str().find("'Nowhere'"), std::string::npos);
+}
+
+TEST(RandomTest, RangesFollowTheEngineRulesAndSeedsRepeat)
+{
+	RandomGenerator generator("Test.Ranges");
+	generator.Seed(1);
+	bool sawLow = false;
+	for (int i = 0; i < 2000; ++i)
+	{
+		const int value = generator.Range(3, 6);
+		ASSERT_TRUE(value >= 3 && value < 6) << "the integer maximum is excluded";
+		sawLow = sawLow || value == 3;
+		const int reversed = generator.Range(6, 3);
+		ASSERT_TRUE(reversed > 3 && reversed <= 6);
+		const float number = generator.Range(-1.0f, 1.0f);
+		ASSERT_TRUE(number >= -1.0f && number <= 1.0f) << "the float maximum is included";
+	}
+	EXPECT_TRUE(sawLow);
+	EXPECT_EQ(generator.Range(4, 4), 4);
+	EXPECT_EQ(generator.Next(0), 0);
+
+	const auto draw = [](RandomGenerator& g)
+	{
+		std::vector<int> values;
+		for (int i = 0; i < 8; ++i)
+			values.push_back(g.Next(1000));
+		return values;
+	};
+	RandomGenerator a("Test.StreamA"), b("Test.StreamB");
+	Random::InitState(99);
+	const auto firstA = draw(a), firstB = draw(b);
+	const int firstShared = Random::Range(0, 1 << 30);
+	Random::InitState(99);
+	EXPECT_EQ(draw(a), firstA) << "the same seed gives the same numbers";
+	EXPECT_EQ(draw(b), firstB);
+	EXPECT_EQ(Random::Range(0, 1 << 30), firstShared);
+	EXPECT_NE(firstA, firstB) << "streams differ";
+	RandomGenerator later("Test.StreamA");
+	EXPECT_EQ(draw(later), firstA) << "a generator made later follows the launch seed too";
+}
+
+namespace
+{
+std::vector<std::string> g_notices;
+
+class PauseListener : public Component
+{
+public:
+	void OnApplicationPause(bool paused) override { g_notices.push_back(paused ? "pause" : "resume"); }
+};
+
+class PauseSystem : public EngineSystem
+{
+public:
+	void ApplicationPaused(bool paused) override { g_notices.push_back(paused ? "system pause" : "system resume"); }
+};
+
+class PauseTest : public EngineTest
+{
+};
+} // namespace
+
+TEST_F(PauseTest, PauseAndResumeReachEveryLiveComponentThenTheSystems)
+{
+	g_notices.clear();
+	PauseSystem system;
+	Application::Instance().AddSystem(&system);
+	GameObject::Create("a")->AddComponent<PauseListener>();
+	GameObject* inactive = GameObject::Create("b");
+	inactive->AddComponent<PauseListener>();
+	inactive->SetActive(false);
+	Application::Instance().SetPaused(true);
+	Application::Instance().SetPaused(true);
+	Application::Instance().SetPaused(false);
+	Application::Instance().RemoveSystem(&system);
+	EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "system pause", "resume", "system resume"}));
+}

@@ -1,0 +1,109 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+#include "engine/BinaryReader.h"
+#include "engine/BinaryWriter.h"
+#include "engine/Log.h"
+#include "engine/Storage.h"
+
+using namespace Engine;
+
+TEST(StorageTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind)
+{
+	TempFolder folder;
+	const auto file = folder / "save.dat";
+	ASSERT_TRUE(Storage::WriteAtomically(file, std::string(5000, 'x')));
+	ASSERT_TRUE(Storage::WriteAtomically(file, "short"));
+	EXPECT_EQ(Storage::ReadAll(file), "short") << "a shorter write leaves no old bytes behind";
+	int entries = 0;
+	for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+		++entries;
+	EXPECT_EQ(entries, 1);
+
+	LogCapture log;
+	EXPECT_FALSE(Storage::WriteAtomically(folder / "missing" / "save.dat", "x"));
+	EXPECT_TRUE(log.Contains("missing/save.dat"));
+	EXPECT_EQ(Storage::ReadAll(file), "short");
+}
+
+TEST(StorageTest, DataFolderFollowsTheXdgRulesAndKeepsNamesInside)
+{
+	const char* oldXdg = std::getenv("XDG_DATA_HOME");
+	const std::string saved = oldXdg ? oldXdg : "";
+	setenv("XDG_DATA_HOME", "/srv/data", 1);
+	EXPECT_EQ(Storage::DefaultDataFolder("korvo-game"), "/srv/data/korvo-game");
+	setenv("XDG_DATA_HOME", "relative/ignored", 1);
+	EXPECT_EQ(Storage::DefaultDataFolder("korvo-game"),
+	          std::filesystem::path(std::getenv("HOME")) / ".local/share/korvo-game");
+	if (oldXdg)
+		setenv("XDG_DATA_HOME", saved.c_str(), 1);
+	else
+		unsetenv("XDG_DATA_HOME");
+
+	TempFolder folder;
+	ASSERT_TRUE(Storage::SetDataFolder(folder / "deep" / "data"));
+	EXPECT_TRUE(std::filesystem::is_directory(folder / "deep" / "data"));
+	EXPECT_EQ(Storage::PathOf("user.dat"), Storage::DataFolder() / "user.dat");
+	for (const char* unsafe : {"", ".", "..", "../x", "a/b", "/etc/passwd"})
+		EXPECT_FALSE(Storage::PathOf(unsafe)) << unsafe;
+}
+
+TEST(BinaryTest, StringsCarrySevenBitLengthPrefixes)
+{
+	const struct
+	{
+		size_t length;
+		std::string prefix;
+	} cases[] = {{0, "\x00"}, {127, "\x7F"}, {128, "\x80\x01"}, {200, "\xC8\x01"}, {16384, "\x80\x80\x01"}};
+	for (const auto& c : cases)
+	{
+		BinaryWriter writer;
+		writer.WriteString(std::string(c.length, 'a'));
+		const std::string prefix(c.prefix.empty() ? std::string(1, '\0') : c.prefix);
+		EXPECT_EQ(writer.Bytes().substr(0, prefix.size()), prefix) << c.length;
+		BinaryReader reader(writer.Bytes());
+		std::string back;
+		ASSERT_TRUE(reader.ReadString(back));
+		EXPECT_EQ(back.size(), c.length);
+		EXPECT_EQ(reader.Remaining(), 0u);
+	}
+}
+
+TEST(BinaryTest, DamagedBytesFailInsteadOfReadingPastTheEnd)
+{
+	BinaryWriter writer;
+	writer.WriteString("1");
+	writer.WriteBool(true);
+	writer.WriteInt32(-5);
+	writer.WriteString("payload");
+	BinaryReader whole(writer.Bytes());
+	std::string version, payload;
+	bool flag = false;
+	int32_t number = 0;
+	ASSERT_TRUE(whole.ReadString(version) && whole.ReadBool(flag) && whole.ReadInt32(number) &&
+	            whole.ReadString(payload));
+	EXPECT_EQ(version, "1");
+	EXPECT_TRUE(flag);
+	EXPECT_EQ(number, -5);
+	EXPECT_EQ(payload, "payload");
+
+	for (size_t cut = 0; cut < writer.Bytes().size(); ++cut)
+	{
+		BinaryReader reader(std::string_view(writer.Bytes()).substr(0, cut));
+		const bool complete = reader.ReadString(version) && reader.ReadBool(flag) && reader.ReadInt32(number) &&
+		                      reader.ReadString(payload);
+		EXPECT_FALSE(complete) << "cut at " << cut;
+		EXPECT_TRUE(reader.Failed());
+	}
+	std::string text;
+	BinaryReader huge("\xFF\xFF\xFF\xFF\x0F"
+	                  "abc");
+	EXPECT_FALSE(huge.ReadString(text)) << "a length beyond the bytes fails";
+	uint64_t value = 0;
+	const std::string unfinished(11, '\x80');
+	BinaryReader endless(unfinished);
+	EXPECT_FALSE(endless.Read7BitEncoded(value));
+}
