@@ -1,18 +1,14 @@
 // korvo-game: the game. Everything but the description of the program lives in the engine and
 // the game's libraries.
 #include "engine/AppRunner.h"
-#include "engine/SceneManager.h"
+#include "game/flow/GameScenes.h"
 
 int main(int argc, char** argv)
 {
 	Engine::AppDescription app;
 	app.name = "korvo-game";
 	app.summary = "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.";
-	app.firstScene = "Boot";
-	app.registerContent = []
-	{
-		// The first scene, empty until the game's start-up object takes its place.
-		Engine::SceneManager::Register("Boot", [] {});
-	};
+	app.firstScene = GameScenes::kFirstScene;
+	app.registerContent = GameScenes::Register;
 	return Engine::AppRunner::Run(argc, argv, app);
 }

@@ -1,0 +1,21 @@
+#include "game/flow/Game.h"
+
+#include "engine/Log.h"
+#include "game/combat/Team.h"
+#include "game/flow/World.h"
+
+void Game::Init()
+{
+	Engine::Log::Tagged("Scene", "Game", "808080");
+	OnInit();
+}
+
+void Game::OnInit()
+{
+	World::SetProjTimeScale(Team::Player1, 1.0f);
+	World::SetProjTimeScale(Team::Player2, 1.0f);
+}
+
+void Game::Release()
+{
+}
