@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 
 namespace Engine
 {
@@ -58,6 +59,9 @@ bool LayerMask::SetLayerName(int layer, std::string name)
 		Log::Error("layer name '" + name + "' is already layer " + std::to_string(other));
 		return false;
 	}
+	// Names are the game's set-up; tests that name layers leave none behind.
+	static const bool resetWithRuntime = (Runtime::Instance().AddResetHook(ResetNames), true);
+	(void)resetWithRuntime;
 	LayerNames()[layer] = std::move(name);
 	return true;
 }

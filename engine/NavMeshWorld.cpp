@@ -291,6 +291,9 @@ void NavMeshWorld::Remove(NavMeshAgent& agent)
 	if (agent.m_slot < 0)
 		return;
 	Unplace(agent);
+	// A disabled agent (one back in its pool) starts afresh when enabled again.
+	agent.m_hasPath = false;
+	agent.m_arrived = false;
 	m_agents.back()->m_slot = agent.m_slot;
 	m_agents[agent.m_slot] = m_agents.back();
 	m_agents.pop_back();

@@ -268,6 +268,8 @@ void PhysicsWorld2D::SetLayersCollide(int a, int b, bool collide)
 
 void PhysicsWorld2D::SetCollisionMask(int layer, uint32_t mask)
 {
+	if (layer < 0 || layer >= LayerMask::kLayerCount)
+		return SetLayersCollide(layer, 0, true); // logs the bad layer once
 	for (int other = 0; other < LayerMask::kLayerCount; ++other)
 		SetLayersCollide(layer, other, (mask & LayerMask::Bit(other)) != 0);
 }

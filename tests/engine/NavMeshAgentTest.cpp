@@ -200,3 +200,17 @@ TEST_F(NavMeshAgentTest, ManyAgentsKeepApartAndOffTheWall)
 	}
 	EXPECT_GT(near, 40) << "most made it round";
 }
+
+TEST_F(NavMeshAgentTest, AnAgentBackFromItsPoolHasNoPath)
+{
+	NavMeshAgent* agent = Agent({2, 2});
+	ASSERT_TRUE(agent->SetDestination({8, 2}));
+	Frames(10);
+	agent->GetGameObject()->SetActive(false);
+	agent->GetTransform()->SetPosition(Vector2(15, 5));
+	agent->GetGameObject()->SetActive(true);
+	EXPECT_TRUE(agent->IsOnNavMesh());
+	EXPECT_FALSE(agent->HasPath());
+	Frames(30);
+	EXPECT_EQ(At(agent), Vector2(15, 5));
+}
