@@ -53,6 +53,8 @@ void Application::RunFrame(double unscaledDelta)
 	runtime.RunStarts();
 	runtime.RunUpdates();
 	routines.ResumeFrame();
+	for (EngineSystem* system : systems)
+		system->Update();
 	runtime.RunLateUpdates();
 
 	for (EngineSystem* system : systems)

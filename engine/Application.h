@@ -10,8 +10,9 @@ namespace Engine
 
 /// The frame loop. One frame, in order: systems begin the frame (input); start hooks; zero or
 /// more physics steps (fixed-update hooks, routines waiting for the step, the systems' step);
-/// update hooks, then routines waiting for a frame or a time; late-update hooks; rendering; end
-/// of frame routines, teardown of destroyed objects and scene switches.
+/// update hooks, then routines waiting for a frame or a time, then the systems' frame update;
+/// late-update hooks; rendering; end of frame routines, teardown of destroyed objects and scene
+/// switches.
 class Application
 {
 public:

@@ -13,6 +13,9 @@ public:
 	virtual void BeginFrame() {}
 	/// Once per physics step, after the fixed-update hooks and the routines waiting for the step.
 	virtual void FixedStep() {}
+	/// Once per frame, after the update hooks and the routines waiting for a frame, before the
+	/// late-update hooks: simulation that runs on scaled frame time (navigation agents).
+	virtual void Update() {}
 	/// After the late-update hooks: draw.
 	virtual void Render() {}
 	/// After objects are torn down and scene loads are done.

@@ -68,14 +68,14 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
 void GameObject::SendTriggerEnter2D(Collider2D* other)
 {
 	for (size_t i = 0; i < m_components.size(); ++i)
-		if (m_components[i]->IsActiveAndEnabled())
+		if (m_components[i]->m_awoken)
 			m_components[i]->OnTriggerEnter2D(other);
 }
 
 void GameObject::SendTriggerExit2D(Collider2D* other)
 {
 	for (size_t i = 0; i < m_components.size(); ++i)
-		if (m_components[i]->IsActiveAndEnabled())
+		if (m_components[i]->m_awoken)
 			m_components[i]->OnTriggerExit2D(other);
 }
 

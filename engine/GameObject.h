@@ -102,7 +102,9 @@ public:
 	}
 	const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
-	/// Delivers trigger contacts to every enabled component of this object.
+	/// Delivers trigger contacts to every component of this object that has woken, enabled or
+	/// not: a disabled component may enable itself in response, and an object being deactivated
+	/// (returned to a pool) still hears the exits its deactivation causes.
 	void SendTriggerEnter2D(Collider2D* other);
 	void SendTriggerExit2D(Collider2D* other);
 

@@ -61,7 +61,9 @@ void Log::Write(LogLevel level, std::string_view text)
 
 void Log::Tagged(std::string_view tag, std::string_view text, std::string_view rgbHex, LogLevel level)
 {
-	std::string plain = "[" + std::string(tag) + "] " + std::string(text);
+	// Appended piece by piece: GCC 12 at -O3 misreads the chain of + as an overlapping copy.
+	std::string plain;
+	plain.append("[").append(tag).append("] ").append(text);
 	std::string coloured = plain;
 	if (IsHex(rgbHex))
 		coloured = AnsiColour(rgbHex) + "[" + std::string(tag) + "]\x1b[0m " + std::string(text);

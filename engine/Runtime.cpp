@@ -372,6 +372,8 @@ void Runtime::Reset()
 	RoutineScheduler::Instance().Clear();
 	SceneManager::Reset();
 	Time::Reset();
+	for (const auto& hook : m_resetHooks)
+		hook();
 }
 
 } // namespace Engine

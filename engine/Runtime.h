@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ public:
 	void DestroyScene(const Scene* scene);
 	/// Destroys everything, ends every routine and resets the clocks; tests call it first.
 	void Reset();
+	/// Runs at the end of every Reset, once the objects are gone: engine systems drop what
+	/// they keep (meshes, settings) so that nothing carries over into the next test.
+	void AddResetHook(std::function<void()> hook) { m_resetHooks.push_back(std::move(hook)); }
 
 	size_t ObjectCount() const { return m_objectCount; }
 	size_t UpdatingCount() const { return m_updating.size() - m_updateHoles; }
@@ -96,6 +100,7 @@ private:
 	size_t m_updateHoles = 0;
 	std::vector<Component*> m_pendingStart;
 	std::vector<Object*> m_pendingDestroy;
+	std::vector<std::function<void()>> m_resetHooks;
 };
 
 } // namespace Engine
