@@ -1,6 +1,7 @@
 #include "game/flow/Game.h"
 
 #include "engine/Log.h"
+#include "game/combat/PoolManager.h"
 #include "game/combat/Team.h"
 #include "game/flow/World.h"
 
@@ -12,10 +13,14 @@ void Game::Init()
 
 void Game::OnInit()
 {
+	if (PoolManager* pools = PoolManager::Instance())
+		pools->Initialize();
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
 }
 
 void Game::Release()
 {
+	if (PoolManager* pools = PoolManager::Instance())
+		pools->Release();
 }

@@ -2,13 +2,21 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Templates.h"
+#include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
 #include "game/flow/Game.h"
 #include "game/flow/Title.h"
 
 void GameScenes::Register()
 {
+	CombatRegistry::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", [] { Engine::GameObject::Create("Title")->AddComponent<Title>(); });
-	Engine::SceneManager::Register("Game", [] { Engine::GameObject::Create("Game")->AddComponent<Game>(); });
+	Engine::SceneManager::Register("Game",
+	                               []
+	                               {
+		                               Engine::Templates::BuildScene(kGameSceneData);
+		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
+	                               });
 }
