@@ -53,6 +53,8 @@ void Application::RunFrame(double unscaledDelta)
 	runtime.RunStarts();
 	runtime.RunUpdates();
 	routines.ResumeFrame();
+	for (EngineSystem* system : systems)
+		system->Update();
 	runtime.RunLateUpdates();
 
 	for (EngineSystem* system : systems)
@@ -101,6 +103,9 @@ void Application::Shutdown()
 {
 	Runtime::Instance().SendApplicationQuit();
 	Runtime::Instance().Reset();
+	const std::vector<EngineSystem*> systems = m_systems;
+	for (EngineSystem* system : systems)
+		system->Reset();
 	m_quit = false;
 	m_paused = false;
 }

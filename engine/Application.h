@@ -10,8 +10,8 @@ namespace Engine
 
 /// The frame loop. One frame, in order: systems begin the frame (input); start hooks; zero or
 /// more physics steps (fixed-update hooks, routines waiting for the step, the systems' step);
-/// update hooks, then routines waiting for a frame or a time; late-update hooks; rendering; end
-/// of frame routines, teardown of destroyed objects and scene switches.
+/// update hooks, then routines waiting for a frame or a time, then the systems' update; late-update
+/// hooks; rendering; end of frame routines, teardown of destroyed objects and scene switches.
 class Application
 {
 public:
@@ -35,7 +35,8 @@ public:
 	void SetPaused(bool paused);
 	bool IsPaused() const { return m_paused; }
 
-	/// Quit notices and a clean teardown of every object; the end of a run or a test.
+	/// Quit notices, a clean teardown of every object, then every system's Reset; the end of a run
+	/// or a test.
 	void Shutdown();
 
 private:

@@ -13,12 +13,17 @@ public:
 	virtual void BeginFrame() {}
 	/// Once per physics step, after the fixed-update hooks and the routines waiting for the step.
 	virtual void FixedStep() {}
+	/// After the update hooks and the routines resumed by the frame, before the late updates:
+	/// pointer events, tweens, audio gains.
+	virtual void Update() {}
 	/// After the late-update hooks: draw.
 	virtual void Render() {}
 	/// After objects are torn down and scene loads are done.
 	virtual void EndFrame() {}
 	/// A window asks to close.
 	virtual bool WantsQuit() const { return false; }
+	/// The application shut down (the end of a run or a test): drop what belongs to that run.
+	virtual void Reset() {}
 };
 
 } // namespace Engine
