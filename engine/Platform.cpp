@@ -6,6 +6,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/DevPanels.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Font.h"
 
 namespace Engine
 {
@@ -34,6 +35,7 @@ void Platform::Stop()
 {
 	Input::Instance().SetDefaultSource(nullptr);
 	DevPanels::Shutdown();
+	Font::Shutdown();
 	AudioSystem::Instance().Close();
 	Display::Instance().Close();
 }

@@ -86,6 +86,13 @@ void Animator::ResetTrigger(std::string_view name)
 	Value(name, AnimatorController::ParameterType::Trigger) = 0.0f;
 }
 
+bool Animator::Ready() const
+{
+	if (controller && m_bound != controller)
+		const_cast<Animator*>(this)->Enter(controller->defaultState, kFromStart);
+	return controller && m_state >= 0 && m_state < static_cast<int>(controller->states.size());
+}
+
 float Animator::ClipLength() const
 {
 	const auto& clip = controller->states[m_state].clip;
@@ -95,7 +102,9 @@ float Animator::ClipLength() const
 void Animator::Enter(int state, float normalizedTime)
 {
 	m_bound = controller;
-	m_state = state;
+	m_state = controller && state >= 0 && state < static_cast<int>(controller->states.size()) ? state : -1;
+	if (m_state < 0)
+		return;
 	m_time = std::isfinite(normalizedTime) ? std::max(0.0f, normalizedTime) * ClipLength() : 0.0f;
 	m_fresh = true;
 	Sample();
@@ -108,7 +117,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime)
 
 void Animator::Play(int stateHash, int layer, float normalizedTime)
 {
-	const int state = controller && layer <= 0 ? controller->FindState(stateHash) : -1;
+	const int state = Ready() && layer <= 0 ? controller->FindState(stateHash) : -1;
 	if (state < 0)
 	{
 		Log::Warning("animator '" + GetName() + "' has no such state to play");
@@ -141,8 +150,7 @@ std::vector<std::shared_ptr<const AnimationClip>> Animator::GetCurrentAnimatorCl
 
 void Animator::OnEnable()
 {
-	if (controller && (m_bound != controller || m_state < 0))
-		Enter(controller->defaultState, kFromStart);
+	Ready();
 }
 
 void Animator::Update()
@@ -235,8 +243,6 @@ void Animator::Sample()
 
 void Animator::Advance(float seconds)
 {
-	if (controller && m_bound != controller)
-		Enter(controller->defaultState, kFromStart);
 	if (!Ready())
 		return;
 	const auto& state = controller->states[m_state];

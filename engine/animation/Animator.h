@@ -80,7 +80,8 @@ protected:
 
 private:
 	static constexpr float kFromStart = -std::numeric_limits<float>::infinity();
-	bool Ready() const { return controller && m_state >= 0 && m_state < static_cast<int>(controller->states.size()); }
+	/// Enters the default state of a controller given since the last call.
+	bool Ready() const;
 	void Enter(int state, float normalizedTime);
 	bool Passes(const AnimatorController::Transition& transition, float previousNormalized) const;
 	void Consume(const AnimatorController::Transition& transition);

@@ -238,7 +238,15 @@ void Display::Render()
 	if (!IsOpen())
 		return;
 	if (!m_window && !m_renderEveryFrame && !Screenshot::IsDue(Time::FrameCount()))
+	{
+		// Panels still run every frame, so they keep their state as in a window.
+		if (DevPanels::Any())
+		{
+			DevPanels::Build(*m_list, Time::UnscaledDeltaTime());
+			m_list->Clear();
+		}
 		return;
+	}
 	DrawFrame();
 	WriteScreenshots();
 	if (m_window)

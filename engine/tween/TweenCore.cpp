@@ -9,6 +9,12 @@
 namespace Engine
 {
 
+namespace
+{
+// Frame times summed as floats fall a hair short of round totals; this much short still ends.
+constexpr float kEndTolerance = 1e-5f;
+} // namespace
+
 TweenCore::TweenCore() : ease(Tweens::kDefaultEase), m_createdFrame(Time::FrameCount())
 {
 }
@@ -59,7 +65,7 @@ void TweenCore::Render(float position)
 	float raw = 1.0f;
 	if (duration > 0.0f)
 	{
-		if (loops >= 0 && position >= FullDuration())
+		if (loops >= 0 && position >= FullDuration() - kEndTolerance)
 			loopIndex = loops - 1;
 		else
 		{
@@ -97,7 +103,7 @@ void TweenCore::DriveTo(float seconds)
 		return;
 	}
 	const float full = FullDuration();
-	const bool finished = loops >= 0 && position >= full;
+	const bool finished = loops >= 0 && position >= full - kEndTolerance;
 	Render(finished ? full : position);
 	const int done = finished ? loops : (duration > 0.0f ? static_cast<int>(position / duration) : 0);
 	if (onUpdate)

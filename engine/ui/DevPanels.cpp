@@ -1,6 +1,7 @@
 #include "engine/ui/DevPanels.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@ struct PanelState
 	int nextId = 1;
 	ImGuiContext* context = nullptr;
 	std::shared_ptr<Bitmap> fontAtlas;
+	std::vector<ImRect> windows; // where the panels were drawn last
 	bool wantsPointer = false;
 	bool wantsKeyboard = false;
 };
@@ -142,7 +144,16 @@ bool DevPanels::Any()
 
 bool DevPanels::WantsPointer()
 {
-	return Any() && State().wantsPointer;
+	const PanelState& state = State();
+	if (!Any())
+		return false;
+	// Over a panel now, or still holding what was pressed on one (a window being dragged).
+	const Vector2 pointer = Input::PointerPosition();
+	const ImVec2 at(pointer.x, static_cast<float>(Screen::Height()) - pointer.y);
+	for (const ImRect& window : state.windows)
+		if (window.Contains(at))
+			return true;
+	return state.wantsPointer && Input::PointerHeld() && !Input::PointerDown();
 }
 
 bool DevPanels::WantsKeyboard()
@@ -169,6 +180,10 @@ void DevPanels::Build(DrawList& list, float deltaSeconds)
 	ImGui::Render();
 	state.wantsPointer = io.WantCaptureMouse;
 	state.wantsKeyboard = io.WantCaptureKeyboard;
+	state.windows.clear();
+	for (const ImGuiWindow* window : state.context->Windows)
+		if (window->Active && !window->Hidden)
+			state.windows.push_back(window->Rect());
 	AddDrawData(*ImGui::GetDrawData(), state.fontAtlas, list);
 }
 
@@ -180,6 +195,7 @@ void DevPanels::Shutdown()
 		ImGui::DestroyContext(state.context);
 	state.context = nullptr;
 	state.fontAtlas.reset();
+	state.windows.clear();
 	state.wantsPointer = state.wantsKeyboard = false;
 }
 

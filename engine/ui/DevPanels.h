@@ -19,7 +19,8 @@ public:
 	static int Add(std::string name, Panel panel);
 	static void Remove(int id);
 	static bool Any();
-	/// The pointer was over a panel when the last frame was drawn: the game's UI ignores it.
+	/// The pointer is over a panel (where the last frame drew it) or drags one: the game's UI
+	/// ignores it.
 	static bool WantsPointer();
 	static bool WantsKeyboard();
 

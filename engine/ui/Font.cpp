@@ -132,4 +132,11 @@ void Font::Release()
 	Cache().faces.clear();
 }
 
+void Font::Shutdown()
+{
+	Release();
+	if (TTF_WasInit())
+		TTF_Quit();
+}
+
 } // namespace Engine

@@ -35,6 +35,8 @@ public:
 	static SDL_Surface* Render(std::string_view text, int pixelSize, Style style);
 	/// Closes every open face.
 	static void Release();
+	/// Closes the faces and the font library; they open again when next used.
+	static void Shutdown();
 };
 
 } // namespace Engine
