@@ -31,9 +31,12 @@ public:
 	void SetEnabled(bool enabled);
 	bool IsActiveAndEnabled() const;
 
-	template <typename T> T* GetComponent() const;
-	template <typename T> T* GetComponentInParent() const;
-	template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+	template <typename T>
+	T* GetComponent() const;
+	template <typename T>
+	T* GetComponentInParent() const;
+	template <typename T>
+	T* GetComponentInChildren(bool includeInactive = false) const;
 
 	/// Starts a routine owned by this component: it ends when the component is destroyed or its
 	/// object is deactivated. Refused (and logged) while the object is inactive.

@@ -23,7 +23,8 @@ public:
 	/// An active object under `parent`, or a root of the active scene.
 	static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 	/// An object whose transform is of type T (a rect transform for UI).
-	template <typename T> static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+	template <typename T>
+	static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
 	/// Destroys an object or component at the end of the frame.
 	static void Destroy(Object* object);
 	/// Marks a root object (or the root of this one) to survive scene loads.
@@ -45,7 +46,8 @@ public:
 	void SetActive(bool active);
 	Scene* GetScene() const;
 
-	template <typename T, typename... Args> T* AddComponent(Args&&... args)
+	template <typename T, typename... Args>
+	T* AddComponent(Args&&... args)
 	{
 		static_assert(std::is_base_of_v<Component, T>);
 		return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -53,21 +55,24 @@ public:
 	/// Adds a component made elsewhere (the type registry of templates).
 	Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-	template <typename T> T* GetComponent() const
+	template <typename T>
+	T* GetComponent() const
 	{
 		for (const auto& component : m_components)
 			if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
 				return typed;
 		return nullptr;
 	}
-	template <typename T> void GetComponents(std::vector<T*>& out) const
+	template <typename T>
+	void GetComponents(std::vector<T*>& out) const
 	{
 		for (const auto& component : m_components)
 			if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
 				out.push_back(typed);
 	}
 	/// Depth first, this object included; inactive objects only on request.
-	template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
+	template <typename T>
+	T* GetComponentInChildren(bool includeInactive = false) const
 	{
 		if (!includeInactive && !IsActiveInHierarchy())
 			return nullptr;
@@ -78,7 +83,8 @@ public:
 				return found;
 		return nullptr;
 	}
-	template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+	template <typename T>
+	void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
 	{
 		if (!includeInactive && !IsActiveInHierarchy())
 			return;
@@ -86,7 +92,8 @@ public:
 		for (Transform* child : m_transform->Children())
 			child->GetGameObject()->GetComponentsInChildren(out, includeInactive);
 	}
-	template <typename T> T* GetComponentInParent() const
+	template <typename T>
+	T* GetComponentInParent() const
 	{
 		for (const Transform* at = m_transform; at; at = at->GetParent())
 			if (T* found = at->GetGameObject()->GetComponent<T>())
@@ -115,7 +122,8 @@ private:
 	std::vector<std::unique_ptr<Component>> m_components;
 };
 
-template <typename T> GameObject* GameObject::CreateWith(std::string name, Transform* parent)
+template <typename T>
+GameObject* GameObject::CreateWith(std::string name, Transform* parent)
 {
 	GameObject* object = Create(std::move(name), parent);
 	auto transform = std::make_unique<T>();
@@ -132,17 +140,20 @@ template <typename T> GameObject* GameObject::CreateWith(std::string name, Trans
 	return object;
 }
 
-template <typename T> T* Component::GetComponent() const
+template <typename T>
+T* Component::GetComponent() const
 {
 	return m_gameObject->GetComponent<T>();
 }
 
-template <typename T> T* Component::GetComponentInParent() const
+template <typename T>
+T* Component::GetComponentInParent() const
 {
 	return m_gameObject->GetComponentInParent<T>();
 }
 
-template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const
 {
 	return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }

@@ -88,12 +88,10 @@ void Log::SetConsoleEnabled(bool enabled)
 
 LogCapture::LogCapture()
 {
-	m_sink = Log::AddSink(
-	    [this](LogLevel, std::string_view line)
-	    {
-		    m_text.append(line);
-		    m_text.push_back('\n');
-	    });
+	m_sink = Log::AddSink([this](LogLevel, std::string_view line) {
+		m_text.append(line);
+		m_text.push_back('\n');
+	});
 }
 
 LogCapture::~LogCapture()
@@ -104,8 +102,7 @@ LogCapture::~LogCapture()
 int LogCapture::Count(std::string_view part) const
 {
 	int count = 0;
-	for (size_t at = m_text.find(part); !part.empty() && at != std::string::npos;
-	     at = m_text.find(part, at + part.size()))
+	for (size_t at = m_text.find(part); !part.empty() && at != std::string::npos; at = m_text.find(part, at + part.size()))
 		++count;
 	return count;
 }

@@ -9,7 +9,8 @@ namespace Engine
 
 /// A weak handle to a game object or component. Once the object is torn down the handle reads
 /// as null; it never dangles. Store these, not raw pointers, across frames.
-template <typename T> class Ref
+template <typename T>
+class Ref
 {
 public:
 	Ref() = default;
@@ -19,7 +20,10 @@ public:
 		if (object)
 			m_anchor = object->Anchor();
 	}
-	template <typename U> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+	template <typename U>
+	Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get()))
+	{
+	}
 
 	T* Get() const { return m_anchor && m_anchor->object ? static_cast<T*>(m_anchor->object) : nullptr; }
 	T* operator->() const { return Get(); }

@@ -13,8 +13,7 @@ namespace
 {
 std::filesystem::path& RootStorage()
 {
-	static std::filesystem::path root = []
-	{
+	static std::filesystem::path root = [] {
 		if (const char* env = std::getenv("KORVO_RESOURCES"); env && *env)
 			return std::filesystem::path(env);
 		return std::filesystem::path(KORVO_SOURCE_DIR) / "Resources";

@@ -183,7 +183,8 @@ void Runtime::RunStarts()
 	}
 }
 
-template <typename Hook> void Runtime::ForEachUpdating(Hook hook)
+template <typename Hook>
+void Runtime::ForEachUpdating(Hook hook)
 {
 	// Components enabled during the pass wait for the next one.
 	const size_t count = m_updating.size();

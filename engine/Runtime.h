@@ -27,7 +27,8 @@ public:
 	void DestroyImmediate(Object* object);
 
 	/// First active-and-enabled component of type T in the loaded scenes, in creation order.
-	template <typename T> T* FindObjectOfType() const
+	template <typename T>
+	T* FindObjectOfType() const
 	{
 		for (const auto& object : m_objects)
 			if (object && IsFindable(*object))
@@ -35,7 +36,8 @@ public:
 					return found;
 		return nullptr;
 	}
-	template <typename T> void FindObjectsOfType(std::vector<T*>& out) const
+	template <typename T>
+	void FindObjectsOfType(std::vector<T*>& out) const
 	{
 		for (const auto& object : m_objects)
 			if (object && IsFindable(*object))
@@ -71,8 +73,10 @@ public:
 private:
 	Runtime() = default;
 	static bool IsFindable(const GameObject& object);
-	template <typename T> static T* FindOn(const GameObject& object);
-	template <typename T> static void CollectOn(const GameObject& object, std::vector<T*>& out);
+	template <typename T>
+	static T* FindOn(const GameObject& object);
+	template <typename T>
+	static void CollectOn(const GameObject& object, std::vector<T*>& out);
 
 	void Activate(Component& component);
 	void Deactivate(Component& component);
@@ -82,7 +86,8 @@ private:
 	void Unregister(Component& component);
 	void TearDown(GameObject& object);
 	void TearDownComponent(Component& component);
-	template <typename Hook> void ForEachUpdating(Hook hook);
+	template <typename Hook>
+	void ForEachUpdating(Hook hook);
 	void CompactUpdating();
 
 	std::vector<std::unique_ptr<GameObject>> m_objects;
@@ -100,7 +105,8 @@ private:
 namespace Engine
 {
 
-template <typename T> T* Runtime::FindOn(const GameObject& object)
+template <typename T>
+T* Runtime::FindOn(const GameObject& object)
 {
 	for (const auto& component : object.Components())
 		if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->IsEnabled())
@@ -108,7 +114,8 @@ template <typename T> T* Runtime::FindOn(const GameObject& object)
 	return nullptr;
 }
 
-template <typename T> void Runtime::CollectOn(const GameObject& object, std::vector<T*>& out)
+template <typename T>
+void Runtime::CollectOn(const GameObject& object, std::vector<T*>& out)
 {
 	for (const auto& component : object.Components())
 		if (auto* typed = dynamic_cast<T*>(component.get()); typed && component->IsEnabled())

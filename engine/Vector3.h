@@ -30,16 +30,8 @@ struct Vector3
 	constexpr Vector3 operator-() const { return {-x, -y, -z}; }
 	constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
 	constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-	constexpr Vector3& operator+=(Vector3 o)
-	{
-		x += o.x, y += o.y, z += o.z;
-		return *this;
-	}
-	constexpr Vector3& operator-=(Vector3 o)
-	{
-		x -= o.x, y -= o.y, z -= o.z;
-		return *this;
-	}
+	constexpr Vector3& operator+=(Vector3 o) { x += o.x, y += o.y, z += o.z; return *this; }
+	constexpr Vector3& operator-=(Vector3 o) { x -= o.x, y -= o.y, z -= o.z; return *this; }
 	constexpr bool operator==(const Vector3&) const = default;
 
 	float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -60,9 +52,6 @@ struct Vector3
 	static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v)
-{
-	return v * s;
-}
+constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
 } // namespace Engine

@@ -128,8 +128,7 @@ TEST_F(LifecycleTest, FindsFirstActiveComponentAndChildrenByPath)
 	first->SetActive(false);
 	GameObject* second = GameObject::Create("second");
 	second->AddComponent<Recorder>("second");
-	GameObject* grandchild =
-	    GameObject::Create("leaf", GameObject::Create("mid", second->GetTransform())->GetTransform());
+	GameObject* grandchild = GameObject::Create("leaf", GameObject::Create("mid", second->GetTransform())->GetTransform());
 	EXPECT_EQ(Runtime::Instance().FindObjectOfType<Recorder>()->tag, "second");
 	EXPECT_EQ(second->GetTransform()->Find("mid/leaf"), grandchild->GetTransform());
 	EXPECT_EQ(second->GetTransform()->Find("mid/none"), nullptr);
@@ -158,12 +157,10 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented)
 TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive)
 {
 	int builds = 0;
-	SceneManager::Register("One",
-	                       [&builds]
-	                       {
-		                       ++builds;
-		                       GameObject::Create("scene object");
-	                       });
+	SceneManager::Register("One", [&builds] {
+		++builds;
+		GameObject::Create("scene object");
+	});
 	ASSERT_TRUE(SceneManager::LoadSceneNow("One"));
 	GameObject* kept = GameObject::Create("kept");
 	GameObject::DontDestroyOnLoad(kept);

@@ -97,8 +97,7 @@ TEST_F(RoutineTest, RefusedOnInactiveObject)
 
 TEST_F(RoutineTest, NestedRoutineRunsAsAStepAndStopsWithItsParent)
 {
-	auto parent = [](std::vector<std::string>& out) -> Routine
-	{
+	auto parent = [](std::vector<std::string>& out) -> Routine {
 		out.push_back("before");
 		co_await Steps(out, WaitFrame(), 2);
 		out.push_back("after");
@@ -117,13 +116,11 @@ TEST_F(RoutineTest, NestedRoutineRunsAsAStepAndStopsWithItsParent)
 
 TEST_F(RoutineTest, ErrorIsLoggedAndEndsOnlyThatRoutine)
 {
-	auto failing = []() -> Routine
-	{
+	auto failing = []() -> Routine {
 		co_await WaitFrame();
 		throw std::runtime_error("boom");
 	};
-	auto outer = [&failing](std::vector<std::string>& out) -> Routine
-	{
+	auto outer = [&failing](std::vector<std::string>& out) -> Routine {
 		co_await failing();
 		out.push_back("not reached");
 	};
@@ -138,8 +135,7 @@ TEST_F(RoutineTest, ErrorIsLoggedAndEndsOnlyThatRoutine)
 TEST_F(RoutineTest, PredicateFixedStepAndCancellation)
 {
 	bool flag = false;
-	auto waiter = [&flag](std::vector<std::string>& out) -> Routine
-	{
+	auto waiter = [&flag](std::vector<std::string>& out) -> Routine {
 		co_await WaitUntil([&flag] { return flag; });
 		out.push_back("flag");
 		co_await WaitFixedStep();
@@ -169,8 +165,7 @@ TEST_F(RoutineTest, PredicateFixedStepAndCancellation)
 TEST_F(RoutineTest, RoutineMayStopItself)
 {
 	RoutineHandle self;
-	auto routine = [this, &self]() -> Routine
-	{
+	auto routine = [this, &self]() -> Routine {
 		co_await WaitFrame();
 		host->StopCoroutine(self);
 		steps.push_back("still runs to its next wait");
