@@ -12,6 +12,44 @@
 namespace Engine
 {
 
+namespace
+{
+uint32_t ReadLittle32(const uint8_t* at)
+{
+	return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
+	       static_cast<uint32_t>(at[3]) << 24;
+}
+
+// The chunk layout of a RIFF WAVE file. The decoder trusts declared chunk sizes and would try to
+// allocate whatever a damaged header claims, so every chunk must fit in the bytes there are.
+bool CheckChunks(const uint8_t* data, size_t size, std::string* error)
+{
+	if (size < 12 || std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0)
+	{
+		*error = "not a RIFF WAVE file";
+		return false;
+	}
+	bool format = false, samples = false;
+	for (size_t at = 12; at + 8 <= size;)
+	{
+		const std::string id(reinterpret_cast<const char*>(data + at), 4);
+		const uint32_t length = ReadLittle32(data + at + 4);
+		at += 8;
+		if (length > size - at)
+		{
+			*error = "chunk '" + id + "' runs past the end of the file";
+			return false;
+		}
+		format = format || id == "fmt ";
+		samples = samples || id == "data";
+		at += length + (length & 1);
+	}
+	if (!format || !samples)
+		*error = "no format or sample data";
+	return format && samples;
+}
+} // namespace
+
 float AudioClip::Length() const
 {
 	return static_cast<float>(m_samples.size() / kChannels) / static_cast<float>(kFrequency);
@@ -34,6 +72,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const uint8_t* d
 		*error = "no WAV data";
 		return nullptr;
 	}
+	if (!CheckChunks(data, size, error))
+		return nullptr;
 	SDL_AudioSpec spec{};
 	Uint8* buffer = nullptr;
 	Uint32 length = 0;

@@ -34,7 +34,7 @@ void AudioSource::Play()
 	m_voice = 0;
 	m_startAt.reset();
 	if (IsActiveAndEnabled())
-		Start(backend);
+		StartVoice(backend);
 }
 
 void AudioSource::PlayDelayed(float seconds)
@@ -49,7 +49,7 @@ void AudioSource::PlayDelayed(float seconds)
 		m_startAt = AudioSystem::Instance().Now() + seconds;
 }
 
-void AudioSource::Start(AudioBackend& backend)
+void AudioSource::StartVoice(AudioBackend& backend)
 {
 	if (clip)
 		m_voice = backend.Play({clip, Gain(), loop, GroupName(outputAudioMixerGroup)});
@@ -87,7 +87,7 @@ void AudioSource::Tick(double now, AudioBackend& backend)
 	if (m_startAt && now >= *m_startAt)
 	{
 		m_startAt.reset();
-		Start(backend);
+		StartVoice(backend);
 	}
 	if (m_voice && !backend.IsPlaying(m_voice))
 		m_voice = 0;

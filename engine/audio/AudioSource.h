@@ -49,7 +49,7 @@ protected:
 	bool WantsUpdates() const override { return false; }
 
 private:
-	void Start(AudioBackend& backend);
+	void StartVoice(AudioBackend& backend);
 	struct OneShot
 	{
 		int voice = 0;

@@ -24,9 +24,11 @@ std::vector<Canvas*>& Enabled()
 Canvas* Canvas::Create(std::string name, RenderMode mode, Transform* parent)
 {
 	GameObject* object = GameObject::CreateWith<RectTransform>(std::move(name), parent);
+	// Inactive while it is set up, so it wakes already knowing its mode.
+	object->SetActive(false);
 	Canvas* canvas = object->AddComponent<Canvas>();
 	canvas->renderMode = mode;
-	canvas->FitToScreen();
+	object->SetActive(true);
 	return canvas;
 }
 

@@ -219,10 +219,18 @@ TEST_F(AudioTest, SourcesPlayThroughTheirClipLoopDelayMuteAndOverlapOneShots)
 
 TEST_F(AudioTest, ClipsThatAreNotWavFilesAreRefusedWithTheReason)
 {
-	const std::string garbage = "RIFF\x10\0\0\0WAVEjunk";
-	std::string error;
-	EXPECT_FALSE(AudioClip::FromWav("bad", reinterpret_cast<const uint8_t*>(garbage.data()), garbage.size(), &error));
-	EXPECT_NE(error.find("WAV"), std::string::npos) << error;
+	const auto refuse = [](std::string bytes, const char* reason)
+	{
+		std::string error;
+		EXPECT_FALSE(AudioClip::FromWav("bad", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &error));
+		EXPECT_NE(error.find(reason), std::string::npos) << error;
+	};
+	refuse("junk", "RIFF");
+	// A header that claims 4 GB of samples in a 44-byte file.
+	std::string huge("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xAC\0\0\x88\x58\x01\0\x02\0\x10\0data", 40);
+	huge += std::string("\xF0\xFF\xFF\xFF", 4);
+	refuse(huge, "'data' runs past the end");
+	refuse(std::string("RIFF\x04\0\0\0WAVE", 12), "no format");
 	LogCapture log;
 	EXPECT_FALSE(AudioClip::Load("Sound/Clips/None/Missing"));
 	EXPECT_TRUE(log.Contains("Sound/Clips/None/Missing"));
