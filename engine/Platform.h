@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/input/InputState.h"
+#include "engine/input/InputSource.h"
 #include "engine/render/Display.h"
 
 namespace Engine

@@ -10,18 +10,11 @@
 
 #include "engine/Component.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/AnimatorController.h"
 
 namespace Engine
 {
-
-/// Components on an animator's object that hear its clips' events.
-class AnimationEventReceiver
-{
-public:
-	virtual ~AnimationEventReceiver() = default;
-	virtual void OnAnimationEvent(const AnimationEvent& event) = 0;
-};
 
 /// Runs a controller's state machine on its object: one layer, parameters set from code,
 /// transitions taken at once when their conditions hold (a trigger is used up by the transition

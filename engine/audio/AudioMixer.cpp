@@ -27,11 +27,6 @@ bool ReadDecibels(const nlohmann::json& value, float& out)
 }
 } // namespace
 
-float AudioMixerGroup::Gain() const
-{
-	return m_mixer.Gain(*this);
-}
-
 float AudioMixer::DecibelsToGain(float decibels)
 {
 	if (decibels <= kSilence)

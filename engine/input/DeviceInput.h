@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/InputState.h"
+#include "engine/input/InputSource.h"
 
 union SDL_Event;
 

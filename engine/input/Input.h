@@ -5,7 +5,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/Vector2.h"
-#include "engine/input/InputState.h"
+#include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
 
 namespace Engine

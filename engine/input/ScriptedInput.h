@@ -9,7 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Vector2.h"
-#include "engine/input/InputState.h"
+#include "engine/input/InputSource.h"
 
 namespace Engine
 {

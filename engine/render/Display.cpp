@@ -133,6 +133,7 @@ void Display::Close()
 	m_window = nullptr;
 	m_surface = nullptr;
 	m_quitRequested = false;
+	Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 	if (m_videoStarted)
 		SDL_QuitSubSystem(SDL_INIT_VIDEO);
 	m_videoStarted = false;

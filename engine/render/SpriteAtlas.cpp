@@ -238,11 +238,24 @@ void SpriteAtlas::Register(std::shared_ptr<SpriteAtlas> atlas)
 	if (!atlas)
 		return;
 	atlas->Pack();
+	Unregister(atlas->GetName());
 	Registry& registry = Atlases();
-	std::erase_if(registry.atlases, [&](const auto& other) { return other->GetName() == atlas->GetName(); });
 	for (const auto& sprite : atlas->Sprites())
 		registry.sprites.emplace(sprite->name, sprite);
 	registry.atlases.push_back(std::move(atlas));
+}
+
+void SpriteAtlas::Unregister(std::string_view name)
+{
+	Registry& registry = Atlases();
+	const auto atlas = Find(name);
+	if (!atlas)
+		return;
+	for (const auto& sprite : atlas->Sprites())
+		if (const auto found = registry.sprites.find(sprite->name);
+		    found != registry.sprites.end() && found->second == sprite)
+			registry.sprites.erase(found);
+	std::erase(registry.atlases, atlas);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Find(std::string_view name)

@@ -50,6 +50,8 @@ public:
 	/// registered wins a sprite name two share). Packs it when needed.
 	static void Register(std::shared_ptr<SpriteAtlas> atlas);
 	static std::shared_ptr<SpriteAtlas> Find(std::string_view name);
+	/// Forgets an atlas and the sprite names it brought.
+	static void Unregister(std::string_view name);
 	static std::shared_ptr<const Sprite> FindSprite(std::string_view spriteName);
 
 private:

@@ -92,6 +92,7 @@ void EventSystem::UpdateHover(GameObject* over)
 void EventSystem::Press(GameObject* over)
 {
 	m_pressing = true;
+	m_pressCamera = const_cast<Camera*>(m_data.camera);
 	m_dragging = false;
 	m_eligibleForClick = true;
 	m_data.pressPosition = m_data.position;
@@ -147,6 +148,7 @@ void EventSystem::EndPress()
 	m_click.Reset();
 	m_drag.Reset();
 	m_data.pointerPress.Reset();
+	m_pressCamera.Reset();
 }
 
 void EventSystem::Update()
@@ -156,6 +158,7 @@ void EventSystem::Update()
 	m_data.position = position;
 	m_lastPosition = position;
 	GameObject* over = nullptr;
+	m_data.camera = nullptr;
 	if (!DevPanels::WantsPointer())
 	{
 		const std::vector<RaycastResult> hits = RaycastAll(position);
@@ -165,6 +168,8 @@ void EventSystem::Update()
 			m_data.camera = hits.front().camera;
 		}
 	}
+	if (m_pressing)
+		m_data.camera = m_pressCamera.Get();
 	UpdateHover(over);
 	if (Input::PointerDown() && !m_pressing && !DevPanels::WantsPointer())
 		Press(over);

@@ -5,6 +5,7 @@
 #include "engine/EngineSystem.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
 
 namespace Engine
@@ -65,6 +66,7 @@ private:
 	Ref<GameObject> m_click;
 	Ref<GameObject> m_drag;
 	Ref<GameObject> m_selected;
+	Ref<Camera> m_pressCamera; // drags stay in the space of the canvas they began on
 	bool m_pressing = false;
 	bool m_dragging = false;
 	bool m_eligibleForClick = false;

@@ -46,7 +46,7 @@ Vector2 FloatingJoystick::Direction() const
 	const RectTransform* area = Area();
 	if (!m_held || !area || handleRange <= 0.0f || !Input::PointerHeld())
 		return {};
-	const auto local = area->ScreenToLocal(Input::PointerPosition(), m_camera);
+	const auto local = area->ScreenToLocal(Input::PointerPosition(), m_camera.Get());
 	if (!local)
 		return {};
 	Vector2 direction = (*local - m_pressLocal) / handleRange;
@@ -62,7 +62,7 @@ void FloatingJoystick::OnPointerDown(PointerEventData& event)
 	if (!local)
 		return;
 	m_held = true;
-	m_camera = event.camera;
+	m_camera = const_cast<Camera*>(event.camera);
 	m_pressLocal = *local;
 	if (background)
 	{

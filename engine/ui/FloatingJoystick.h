@@ -49,7 +49,7 @@ private:
 
 	bool m_held = false;
 	Vector2 m_pressLocal;
-	const Camera* m_camera = nullptr;
+	Ref<Camera> m_camera; // of a world canvas; none on screen canvases
 };
 
 } // namespace Engine

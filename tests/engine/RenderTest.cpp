@@ -241,6 +241,8 @@ TEST_F(RenderTest, AtlasesDrawnInCodeSurviveASaveAndLoadOfTheirSheet)
 	const auto dot = loaded->GetSprite("Dot");
 	EXPECT_EQ(dot->bitmap->GetPixel(static_cast<int>(dot->rect.x) + 8, static_cast<int>(dot->rect.y) + 8).b, 255);
 	EXPECT_EQ(dot->bitmap->GetPixel(static_cast<int>(dot->rect.x), static_cast<int>(dot->rect.y)).a, 0);
+	SpriteAtlas::Unregister("Test");
+	EXPECT_FALSE(SpriteAtlas::FindSprite("Dot"));
 }
 
 TEST_F(RenderTest, AScreenshotNotReachedIsReportedWhenTheRunEnds)
