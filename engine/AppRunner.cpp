@@ -5,6 +5,9 @@
 #include <iostream>
 
 #include "engine/Application.h"
+#include "engine/Platform.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screenshot.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -19,7 +22,6 @@ namespace Engine
 namespace
 {
 LaunchOptions g_options;
-AppRunner::WindowFactory g_windowFactory;
 volatile std::sig_atomic_t g_stopRequested = 0;
 
 void RequestStop(int)
@@ -105,18 +107,10 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 	const uint64_t seed = options.seed.value_or(RandomGenerator("Engine.LaunchSeed").NextBits());
 	Random::InitState(seed);
 
-	std::unique_ptr<EngineSystem> window;
-	if (!options.headless && DisplayAvailable() && g_windowFactory)
-		window = g_windowFactory(options);
-	if (!options.headless && !window)
-		Log::Info(DisplayAvailable() ? "no window system could be opened; running headless"
-		                             : "no display; running headless");
-	options.headless = !window;
-	if (options.headless)
+	if (!StartPlatform(app, options))
 	{
-		// Whatever touches SDL then finds no window and no sound card.
-		setenv("SDL_VIDEODRIVER", "dummy", 1);
-		setenv("SDL_AUDIODRIVER", "dummy", 1);
+		err << app.name << ": neither a window nor an offscreen display could be opened\n";
+		return 1;
 	}
 	Log::Info(app.name + ": " + (options.headless ? "headless" : "windowed") + ", data folder " +
 	          Storage::DataFolder().string() + ", seed " + std::to_string(seed));
@@ -124,9 +118,9 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 	Preferences::Open(Storage::DataFolder() / "preferences.db");
 	RunnerSystem runner;
 	Application& application = Application::Instance();
-	if (window)
-		application.AddSystem(window.get());
 	application.AddSystem(&runner);
+	if (!options.screenshot.empty())
+		Screenshot::Request(options.screenshot.string(), options.screenshotFrame);
 	Time::UseBootClock(!options.headless);
 
 	if (app.registerContent)
@@ -141,10 +135,11 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 	else
 		application.Run(options.frames.value_or(-1), !options.headless);
 
+	for (const std::string& missed : Screenshot::Pending())
+		Log::Warning("screenshot not written, the run ended first: " + missed);
 	application.Shutdown();
 	application.RemoveSystem(&runner);
-	if (window)
-		application.RemoveSystem(window.get());
+	Platform::Stop();
 	Preferences::Close();
 	return status;
 }
@@ -154,9 +149,35 @@ const LaunchOptions& AppRunner::Options()
 	return g_options;
 }
 
-void AppRunner::SetWindowFactory(WindowFactory factory)
+bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options)
 {
-	g_windowFactory = std::move(factory);
+	PlatformOptions platform;
+	platform.display.title = app.name;
+	const bool wantWindow = !options.headless && DisplayAvailable();
+	if (!options.headless && !wantWindow)
+		Log::Info("no display; running headless");
+	if (!wantWindow)
+	{
+		// Whatever touches SDL then finds no window and no sound card.
+		setenv("SDL_VIDEODRIVER", "dummy", 1);
+		setenv("SDL_AUDIODRIVER", "dummy", 1);
+	}
+	if (!options.inputScript.empty())
+	{
+		platform.input = ScriptedInput::Load(options.inputScript);
+		if (!platform.input)
+			Log::Error("input script '" + options.inputScript.string() + "' not played");
+	}
+	platform.display.mode = wantWindow ? DisplayMode::Window : DisplayMode::Offscreen;
+	bool started = Platform::Start(platform);
+	if (!started && wantWindow)
+	{
+		Log::Info("no window could be opened; running headless");
+		platform.display.mode = DisplayMode::Offscreen;
+		started = Platform::Start(platform);
+	}
+	options.headless = Platform::IsHeadless();
+	return started;
 }
 
 bool AppRunner::DisplayAvailable()

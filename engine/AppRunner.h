@@ -37,18 +37,14 @@ public:
 	/// The options of the run in progress.
 	static const LaunchOptions& Options();
 
-	/// The one place a window system plugs in: given the options, it returns the system that
-	/// owns the window, renderer, input and audio device (an EngineSystem added to the
-	/// Application), or null when it cannot open them. Without a factory, or with no display, or
-	/// with --headless, the program runs headless. The window system reports focus loss and
-	/// return through Application::SetPaused, and a close request through WantsQuit.
-	using WindowFactory = std::function<std::unique_ptr<EngineSystem>(const LaunchOptions&)>;
-	static void SetWindowFactory(WindowFactory factory);
 	/// Whether a display server is there to open a window on.
 	static bool DisplayAvailable();
 
 private:
 	static int RunLoop(const AppDescription& app, std::ostream& err);
+	/// Opens a window when a display is there and a window is wanted, else the offscreen display;
+	/// records in `options` which one it got.
+	static bool StartPlatform(const AppDescription& app, LaunchOptions& options);
 };
 
 } // namespace Engine

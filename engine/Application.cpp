@@ -106,6 +106,9 @@ void Application::Shutdown()
 {
 	Runtime::Instance().SendApplicationQuit();
 	Runtime::Instance().Reset();
+	const std::vector<EngineSystem*> systems = m_systems;
+	for (EngineSystem* system : systems)
+		system->Reset();
 	m_quit = false;
 	m_paused = false;
 }

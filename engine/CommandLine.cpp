@@ -27,7 +27,8 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 			inlineValue = option.substr(equals + 1);
 			option = option.substr(0, equals);
 		}
-		const bool takesValue = option == "--data-dir" || option == "--seed" || option == "--frames";
+		const bool takesValue = option == "--data-dir" || option == "--seed" || option == "--frames" ||
+		                        option == "--screenshot" || option == "--screenshot-frame" || option == "--input";
 		if (!takesValue && inlineValue)
 		{
 			error = "option " + std::string(option) + " takes no value";
@@ -77,6 +78,23 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 			}
 			out.frames = frames;
 		}
+		else if (option == "--screenshot" || option == "--input")
+		{
+			if (value.empty())
+			{
+				error = "option " + std::string(option) + " needs a file";
+				return false;
+			}
+			(option == "--input" ? out.inputScript : out.screenshot) = std::filesystem::path(value);
+		}
+		else if (option == "--screenshot-frame")
+		{
+			if (!ParseNumber(value, out.screenshotFrame) || out.screenshotFrame < 1)
+			{
+				error = "option --screenshot-frame needs a frame number, 1 or more, not '" + std::string(value) + "'";
+				return false;
+			}
+		}
 		else if (option.starts_with("-"))
 		{
 			error = "unknown option " + std::string(option);
@@ -93,13 +111,18 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 
 std::string CommandLine::Usage(std::string_view program, std::string_view summary, std::string_view defaultDataDir)
 {
-	std::string usage = "usage: " + std::string(program) + " [--headless] [--data-dir DIR] [--seed N] [--frames N]\n";
+	std::string usage = "usage: " + std::string(program) +
+	                    " [--headless] [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE]\n"
+	                    "       [--screenshot-frame N] [--input SCRIPT]\n";
 	usage += std::string(summary) + "\n\n";
 	usage += "  --headless      no window and no audio device; fixed 1/60 s frames as fast as the CPU allows\n"
 	         "                  (also the mode when no display is there)\n";
 	usage += "  --data-dir DIR  where preferences and saves are kept (default " + std::string(defaultDataDir) + ")\n";
 	usage += "  --seed N        seeds every random generator, so a run can be repeated\n"
 	         "  --frames N      stops after N frames and exits with 0\n"
+	         "  --screenshot FILE     writes a frame of the run as a PNG (works headless)\n"
+	         "  --screenshot-frame N  the frame to write, counted from 1 (default 1)\n"
+	         "  --input SCRIPT  plays a JSON input script instead of the keyboard and mouse\n"
 	         "  --help          shows this text\n";
 	return usage;
 }

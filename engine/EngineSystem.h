@@ -14,7 +14,8 @@ public:
 	/// Once per physics step, after the fixed-update hooks and the routines waiting for the step.
 	virtual void FixedStep() {}
 	/// Once per frame, after the update hooks and the routines waiting for a frame, before the
-	/// late-update hooks: simulation that runs on scaled frame time (navigation agents).
+	/// late-update hooks: simulation on scaled frame time (navigation agents), pointer events,
+	/// tweens, audio gains.
 	virtual void Update() {}
 	/// After the late-update hooks: draw.
 	virtual void Render() {}
@@ -25,6 +26,8 @@ public:
 	virtual void ApplicationPaused(bool /*paused*/) {}
 	/// A window asks to close.
 	virtual bool WantsQuit() const { return false; }
+	/// The application shut down (the end of a run or a test): drop what belongs to that run.
+	virtual void Reset() {}
 };
 
 } // namespace Engine

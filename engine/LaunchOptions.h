@@ -18,6 +18,11 @@ struct LaunchOptions
 	std::optional<uint64_t> seed;
 	/// Stop after this many frames; run until quit when not given.
 	std::optional<int64_t> frames;
+	/// Write frame `screenshotFrame` (counted from 1) of the run as a PNG here.
+	std::filesystem::path screenshot;
+	int64_t screenshotFrame = 1;
+	/// A JSON input script played instead of the devices.
+	std::filesystem::path inputScript;
 	bool help = false;
 };
 

@@ -35,6 +35,9 @@ TEST(CommandLineTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow)
 	    {{"--headless=yes"}, false, "takes no value"},
 	    {{"--fullscreen"}, false, "unknown option --fullscreen"},
 	    {{"level1"}, false, "unexpected argument 'level1'"},
+	    {{"--screenshot", "f.png", "--screenshot-frame", "30", "--input", "s.json"}, true, ""},
+	    {{"--screenshot-frame", "0"}, false, "--screenshot-frame needs a frame number"},
+	    {{"--screenshot="}, false, "--screenshot needs a file"},
 	};
 	for (const Case& c : cases)
 	{
@@ -100,6 +103,17 @@ TEST(AppRunnerTest, RunsTheFirstSceneForTheFramesAskedAndKeepsPreferences)
 	Preferences::Open(folder / "data" / "preferences.db");
 	EXPECT_EQ(Preferences::GetInt("quit seen"), 1) << "what quit hooks set is saved";
 	Preferences::Close();
+}
+
+TEST(AppRunnerTest, WritesTheAskedFrameAsAPngHeadless)
+{
+	TempFolder folder;
+	const std::filesystem::path shot = folder / "frame.png";
+	ASSERT_EQ(RunApp({"--headless", "--frames", "5", "--data-dir", (folder / "data").string(), "--screenshot",
+	                  shot.string(), "--screenshot-frame", "3"}),
+	          0);
+	ASSERT_TRUE(std::filesystem::exists(shot));
+	EXPECT_GT(std::filesystem::file_size(shot), 100u);
 }
 
 TEST(AppRunnerTest, HelpAndUsageErrors)

@@ -1,0 +1,141 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
+
+namespace Engine
+{
+
+namespace
+{
+// Runs on the audio thread: scales one channel's 16-bit samples by its gain.
+void ApplyGain(int /*channel*/, void* stream, int length, void* data)
+{
+	const float gain = static_cast<std::atomic<float>*>(data)->load(std::memory_order_relaxed);
+	auto* samples = static_cast<int16_t*>(stream);
+	for (int i = 0; i < length / 2; ++i)
+		samples[i] = static_cast<int16_t>(std::clamp(std::lround(samples[i] * gain), -32768L, 32767L));
+}
+} // namespace
+
+std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
+{
+	if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+	{
+		Log::Warning(std::string("no audio: ") + SDL_GetError());
+		return nullptr;
+	}
+	if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0)
+	{
+		Log::Warning(std::string("no audio device: ") + Mix_GetError());
+		SDL_QuitSubSystem(SDL_INIT_AUDIO);
+		return nullptr;
+	}
+	Mix_AllocateChannels(kChannels);
+	return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+}
+
+MixerAudioBackend::~MixerAudioBackend()
+{
+	Mix_HaltChannel(-1);
+	for (auto& [key, entry] : m_chunks)
+		Mix_FreeChunk(entry.second);
+	Mix_CloseAudio();
+	SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& clip)
+{
+	auto& entry = m_chunks[clip.get()];
+	if (entry.second && entry.first.lock() == clip)
+		return entry.second;
+	if (entry.second)
+		Mix_FreeChunk(entry.second);
+	const auto& samples = clip->Samples();
+	entry.first = clip;
+	entry.second = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
+	                                 static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+	return entry.second;
+}
+
+int MixerAudioBackend::ChannelOf(int voice) const
+{
+	const auto found = m_voices.find(voice);
+	if (found == m_voices.end() || found->second.channel < 0 || m_owner[found->second.channel] != voice)
+		return -1;
+	return found->second.channel;
+}
+
+int MixerAudioBackend::Play(const VoiceStart& voice)
+{
+	if (!voice.clip || voice.clip->Samples().empty())
+		return 0;
+	Mix_Chunk* chunk = ChunkFor(voice.clip);
+	const int channel = chunk ? Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0) : -1;
+	if (channel < 0 || channel >= kChannels)
+	{
+		Log::Warning("no free sound channel for '" + voice.clip->GetName() + "'");
+		return 0;
+	}
+	const int id = m_nextId++;
+	m_owner[channel] = id;
+	m_gains[channel].store(voice.gain);
+	Mix_Volume(channel, MIX_MAX_VOLUME);
+	Mix_RegisterEffect(channel, ApplyGain, nullptr, &m_gains[channel]);
+	m_voices[id] = {channel, voice.clip};
+	return id;
+}
+
+void MixerAudioBackend::SetGain(int voice, float gain)
+{
+	if (const int channel = ChannelOf(voice); channel >= 0)
+		m_gains[channel].store(std::max(0.0f, gain));
+}
+
+void MixerAudioBackend::Stop(int voice)
+{
+	if (const int channel = ChannelOf(voice); channel >= 0)
+	{
+		Mix_HaltChannel(channel);
+		m_owner[channel] = 0;
+	}
+	m_voices.erase(voice);
+}
+
+bool MixerAudioBackend::IsPlaying(int voice) const
+{
+	const int channel = ChannelOf(voice);
+	return channel >= 0 && Mix_Playing(channel);
+}
+
+void MixerAudioBackend::StopAll()
+{
+	Mix_HaltChannel(-1);
+	m_owner.fill(0);
+	m_voices.clear();
+}
+
+void MixerAudioBackend::Update(float /*seconds*/)
+{
+	// Voices that finished let go of their clips; chunks of clips gone are freed.
+	std::erase_if(m_voices, [this](const auto& entry) { return !IsPlaying(entry.first); });
+	for (auto it = m_chunks.begin(); it != m_chunks.end();)
+	{
+		const bool inUse = std::any_of(m_voices.begin(), m_voices.end(),
+		                               [&](const auto& v) { return v.second.clip.get() == it->first; });
+		if (it->second.first.expired() && !inUse)
+		{
+			Mix_FreeChunk(it->second.second);
+			it = m_chunks.erase(it);
+		}
+		else
+			++it;
+	}
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace Engine
+{
+
+/// The sound device through SDL_mixer. SDL_mixer has no buses, so each voice is a channel
+/// whose samples are scaled by the gain the audio system computed, boosts above 1 included.
+class MixerAudioBackend final : public AudioBackend
+{
+public:
+	static constexpr int kChannels = 64;
+
+	/// The device, or null (and logged) when it cannot be opened.
+	static std::unique_ptr<MixerAudioBackend> Open();
+	~MixerAudioBackend() override;
+
+	int Play(const VoiceStart& voice) override;
+	void SetGain(int voice, float gain) override;
+	void Stop(int voice) override;
+	bool IsPlaying(int voice) const override;
+	void StopAll() override;
+	void Update(float seconds) override;
+
+private:
+	MixerAudioBackend() = default;
+	struct Playing
+	{
+		int channel = -1;
+		std::shared_ptr<const AudioClip> clip; // kept while its samples are in use
+	};
+	Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+	int ChannelOf(int voice) const;
+
+	std::map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, Mix_Chunk*>> m_chunks;
+	std::map<int, Playing> m_voices;
+	std::array<int, kChannels> m_owner{}; // the voice on each channel
+	std::array<std::atomic<float>, kChannels> m_gains{};
+	int m_nextId = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/input/KeyCode.h"
+
+#include <array>
+
+namespace Engine
+{
+
+namespace
+{
+constexpr std::array<std::string_view, kKeyCount> kNames = {
+    "None",
+    "A",
+    "B",
+    "C",
+    "D",
+    "E",
+    "F",
+    "G",
+    "H",
+    "I",
+    "J",
+    "K",
+    "L",
+    "M",
+    "N",
+    "O",
+    "P",
+    "Q",
+    "R",
+    "S",
+    "T",
+    "U",
+    "V",
+    "W",
+    "X",
+    "Y",
+    "Z",
+    "Alpha0",
+    "Alpha1",
+    "Alpha2",
+    "Alpha3",
+    "Alpha4",
+    "Alpha5",
+    "Alpha6",
+    "Alpha7",
+    "Alpha8",
+    "Alpha9",
+    "Space",
+    "Return",
+    "Escape",
+    "Backspace",
+    "Tab",
+    "Delete",
+    "Home",
+    "End",
+    "LeftArrow",
+    "RightArrow",
+    "UpArrow",
+    "DownArrow",
+    "LeftShift",
+    "RightShift",
+    "LeftControl",
+    "RightControl",
+    "LeftAlt",
+    "RightAlt",
+    "KeypadEnter",
+    "Minus",
+    "Period",
+    "F1",
+    "F2",
+    "F3",
+    "F4",
+    "F5",
+    "F6",
+    "F7",
+    "F8",
+    "F9",
+    "F10",
+    "F11",
+    "F12",
+};
+} // namespace
+
+std::optional<KeyCode> KeyCodeFromName(std::string_view name)
+{
+	for (size_t i = 1; i < kNames.size(); ++i)
+		if (kNames[i] == name)
+			return static_cast<KeyCode>(i);
+	return std::nullopt;
+}
+
+std::string_view KeyCodeName(KeyCode key)
+{
+	const size_t index = static_cast<size_t>(key);
+	return index < kNames.size() ? kNames[index] : "None";
+}
+
+} // namespace Engine

@@ -1,0 +1,142 @@
+#include "engine/ui/Font.h"
+
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace Engine
+{
+
+namespace
+{
+constexpr int kMaxPixelSize = 512;
+constexpr size_t kMaxOpenFaces = 48;
+
+struct FontCache
+{
+	std::filesystem::path directory = []
+	{
+		if (const char* env = std::getenv("KORVO_FONTS"); env && *env)
+			return std::filesystem::path(env);
+		return std::filesystem::path("/usr/share/fonts/truetype/dejavu");
+	}();
+	std::map<std::pair<int, int>, TTF_Font*> faces;
+	std::set<std::string> reported;
+};
+
+FontCache& Cache()
+{
+	static FontCache cache;
+	return cache;
+}
+
+const char* FileOf(Font::Style style)
+{
+	switch (style)
+	{
+	case Font::Style::Bold:
+		return "DejaVuSans-Bold.ttf";
+	case Font::Style::Italic:
+		return "DejaVuSans-Oblique.ttf";
+	case Font::Style::BoldItalic:
+		return "DejaVuSans-BoldOblique.ttf";
+	default:
+		return "DejaVuSans.ttf";
+	}
+}
+
+TTF_Font* Face(int pixelSize, Font::Style style)
+{
+	FontCache& cache = Cache();
+	if (!TTF_WasInit() && TTF_Init() != 0)
+	{
+		if (cache.reported.insert("init").second)
+			Log::Error(std::string("fonts unavailable: ") + TTF_GetError());
+		return nullptr;
+	}
+	pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+	const auto key = std::make_pair(pixelSize, static_cast<int>(style));
+	if (const auto found = cache.faces.find(key); found != cache.faces.end())
+		return found->second;
+	if (cache.faces.size() >= kMaxOpenFaces)
+		Font::Release();
+	const std::filesystem::path file = cache.directory / FileOf(style);
+	TTF_Font* face = TTF_OpenFont(file.string().c_str(), pixelSize);
+	if (!face)
+	{
+		if (cache.reported.insert(file.string()).second)
+			Log::Error("cannot open font '" + file.string() + "': " + TTF_GetError());
+		return nullptr;
+	}
+	cache.faces.emplace(key, face);
+	return face;
+}
+} // namespace
+
+std::filesystem::path Font::Directory()
+{
+	return Cache().directory;
+}
+
+void Font::SetDirectory(std::filesystem::path directory)
+{
+	Release();
+	Cache().directory = std::move(directory);
+	Cache().reported.clear();
+}
+
+bool Font::IsAvailable()
+{
+	return Face(16, Style::Regular) != nullptr;
+}
+
+int Font::Width(std::string_view text, int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	if (!face || text.empty())
+		return 0;
+	int width = 0, height = 0;
+	TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height);
+	return width;
+}
+
+int Font::LineHeight(int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	return face ? TTF_FontLineSkip(face) : pixelSize;
+}
+
+int Font::Ascent(int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	return face ? TTF_FontAscent(face) : pixelSize;
+}
+
+SDL_Surface* Font::Render(std::string_view text, int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	if (!face || text.empty())
+		return nullptr;
+	return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+void Font::Release()
+{
+	for (auto& [key, face] : Cache().faces)
+		TTF_CloseFont(face);
+	Cache().faces.clear();
+}
+
+void Font::Shutdown()
+{
+	Release();
+	if (TTF_WasInit())
+		TTF_Quit();
+}
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace Engine
+{
+
+/// The DejaVu Sans family at any pixel size, opened on first use and kept.
+class Font
+{
+public:
+	enum class Style
+	{
+		Regular,
+		Bold,
+		Italic,
+		BoldItalic,
+	};
+
+	/// "/usr/share/fonts/truetype/dejavu" unless $KORVO_FONTS or SetDirectory says otherwise.
+	static std::filesystem::path Directory();
+	static void SetDirectory(std::filesystem::path directory);
+	/// The regular face can be opened.
+	static bool IsAvailable();
+
+	/// Width in pixels of a line of UTF-8 text.
+	static int Width(std::string_view text, int pixelSize, Style style);
+	/// Distance from one baseline to the next.
+	static int LineHeight(int pixelSize, Style style);
+	static int Ascent(int pixelSize, Style style);
+	/// The text in white on transparent, or null; the caller frees the surface.
+	static SDL_Surface* Render(std::string_view text, int pixelSize, Style style);
+	/// Closes every open face.
+	static void Release();
+	/// Closes the faces and the font library; they open again when next used.
+	static void Shutdown();
+};
+
+} // namespace Engine

@@ -1,0 +1,112 @@
+#include <cstdlib>
+#include <cstring>
+
+#include <imgui.h>
+
+#include "PlatformFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DevPanels.h"
+#include "engine/ui/Image.h"
+
+using namespace Engine;
+
+namespace
+{
+using DevPanelTest = PlatformTest;
+
+void BuildScene()
+{
+	GameObject* eye = GameObject::Create("Camera");
+	eye->GetTransform()->SetPosition({0, 0, -10});
+	eye->AddComponent<Camera>()->backgroundColor = Color::Black();
+	auto* disc = GameObject::Create("disc")->AddComponent<ShapeRenderer>();
+	disc->color = Color::Red();
+	disc->size = {3, 3};
+	Canvas* canvas = Canvas::Create("HUD");
+	auto* box = static_cast<RectTransform*>(
+	    GameObject::CreateWith<RectTransform>("box", canvas->GetTransform())->GetTransform());
+	box->SetSizeDelta({30, 30});
+	box->SetAnchoredPosition({60, 20});
+	box->GetGameObject()->AddComponent<Image>()->color = Color::Green();
+}
+} // namespace
+
+TEST_F(DevPanelTest, PanelsDrawOverTheFrameAndKeepThePointerFromTheGameUi)
+{
+	Canvas* canvas = Canvas::Create("HUD");
+	auto* rect = Element("button", canvas->GetTransform(), {0, 0}, {200, 100});
+	rect->GetGameObject()->AddComponent<Image>()->color = Color::Black();
+	int clicks = 0;
+	rect->GetGameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+	int runs = 0;
+	const int panel = DevPanels::Add("test",
+	                                 [&]
+	                                 {
+		                                 ++runs;
+		                                 ImGui::SetNextWindowPos(ImVec2(0, 0));
+		                                 ImGui::SetNextWindowSize(ImVec2(100, 60));
+		                                 ImGui::Begin("Cheats");
+		                                 ImGui::Text("hello");
+		                                 ImGui::End();
+	                                 });
+	Frames(3);
+	EXPECT_EQ(runs, 3) << "panels run every frame, drawn or not";
+	const auto frame = Display::Instance().Capture();
+	int lit = 0;
+	for (int y = 0; y < 60; ++y)
+		for (int x = 0; x < 100; ++x)
+			lit += frame->GetPixel(x, y).r + frame->GetPixel(x, y).g + frame->GetPixel(x, y).b > 60 ? 1 : 0;
+	EXPECT_GT(lit, 300) << "the panel's window is in the frame";
+	EXPECT_LT(frame->GetPixel(180, 90).r + frame->GetPixel(180, 90).b, 10) << "and only there";
+	Script().Click({30, 80}, 0.0); // over the panel (y from the bottom)
+	Frames(4);
+	EXPECT_EQ(clicks, 0);
+	Script().Click({170, 20}, 0.0);
+	Frames(4);
+	EXPECT_EQ(clicks, 1);
+	DevPanels::Remove(panel);
+	EXPECT_FALSE(DevPanels::Any());
+}
+
+// Needs a display server: run it with `xvfb-run -a env -u SDL_VIDEODRIVER build/tests/test_engine
+// --gtest_filter=DisplayWindow*`. The suite's own runs have no display and skip it.
+TEST(DisplayWindowTest, AWindowShowsTheSameFrameAsTheOffscreenSurface)
+{
+	const char* driver = std::getenv("SDL_VIDEODRIVER");
+	const char* display = std::getenv("DISPLAY");
+	if (!display || !*display || (driver && std::strcmp(driver, "dummy") == 0))
+		GTEST_SKIP() << "no display server";
+	Runtime::Instance().Reset();
+	PlatformOptions options;
+	options.display = {DisplayMode::Window, 160, 120, "Korvo test"};
+	options.audio = AudioMode::Recording;
+	ASSERT_TRUE(Platform::Start(options));
+	ASSERT_TRUE(Display::Instance().IsWindow());
+	BuildScene();
+	Application::Instance().RunFrame(1.0 / 60.0);
+	const auto shown = Display::Instance().Capture();
+	Application::Instance().Shutdown();
+	Platform::Stop();
+
+	options.display.mode = DisplayMode::Offscreen;
+	ASSERT_TRUE(Platform::Start(options));
+	BuildScene();
+	Application::Instance().RunFrame(1.0 / 60.0);
+	const auto offscreen = Display::Instance().Capture();
+	Application::Instance().Shutdown();
+	Platform::Stop();
+
+	ASSERT_TRUE(shown && offscreen);
+	int different = 0;
+	for (int y = 0; y < 120; ++y)
+		for (int x = 0; x < 160; ++x)
+		{
+			const Color32 a = shown->GetPixel(x, y), b = offscreen->GetPixel(x, y);
+			different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+		}
+	EXPECT_LT(different, 160 * 120 / 100) << "window and offscreen frames agree";
+	EXPECT_GT(shown->GetPixel(80, 60).r, 200);
+}
