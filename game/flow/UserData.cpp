@@ -106,8 +106,9 @@ void UserData::SetData(const Entries& other)
 		const std::shared_ptr<IUserData>* replacement = other.Find(name);
 		if (!replacement || !*replacement)
 			continue;
+		const IUserData* current = entry.get();
 		const IUserData& incoming = **replacement;
-		if (entry && typeid(incoming) != typeid(*entry))
+		if (current && typeid(incoming) != typeid(*current))
 		{
 			Engine::Log::Warning("user data entry '" + name + "' is not replaced by an entry of another type");
 			continue;
