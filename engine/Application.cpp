@@ -18,6 +18,12 @@ Application& Application::Instance()
 	return *application;
 }
 
+const std::string& Application::Version()
+{
+	static const std::string version = KORVO_APP_VERSION;
+	return version;
+}
+
 void Application::AddSystem(EngineSystem* system)
 {
 	if (std::find(m_systems.begin(), m_systems.end(), system) == m_systems.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/EngineSystem.h"
@@ -19,6 +20,8 @@ public:
 	static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 	static Application& Instance();
+	/// The program's version text, the project version of the build ("0.1.0").
+	static const std::string& Version();
 
 	void AddSystem(EngineSystem* system);
 	void RemoveSystem(EngineSystem* system);
