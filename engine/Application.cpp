@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
@@ -38,6 +39,7 @@ void Application::RunFrame(double unscaledDelta)
 
 	for (EngineSystem* system : systems)
 		system->BeginFrame();
+	MainThread::RunPending();
 	Time::BeginFrame(unscaledDelta);
 	runtime.RunStarts();
 
@@ -73,6 +75,11 @@ void Application::Run(int64_t maxFrames, bool realTime)
 {
 	using Clock = std::chrono::steady_clock;
 	const auto frameTime = std::chrono::duration<double>(kHeadlessFrameTime);
+	// Frames paced by the clock never stall for another thread; headless frames wait for the
+	// results they were promised, so that every headless run is the same.
+	const auto frameWait = MainThread::FrameWait();
+	if (realTime)
+		MainThread::SetFrameWait(std::chrono::milliseconds(0));
 	auto last = Clock::now();
 	for (int64_t frame = 0; !m_quit && (maxFrames < 0 || frame < maxFrames); ++frame)
 	{
@@ -87,6 +94,7 @@ void Application::Run(int64_t maxFrames, bool realTime)
 		}
 		RunFrame(delta);
 	}
+	MainThread::SetFrameWait(frameWait);
 }
 
 void Application::SetPaused(bool paused)

@@ -8,10 +8,11 @@
 namespace Engine
 {
 
-/// The frame loop. One frame, in order: systems begin the frame (input); start hooks; zero or
-/// more physics steps (fixed-update hooks, routines waiting for the step, the systems' step);
-/// update hooks, then routines waiting for a frame or a time; late-update hooks; rendering; end
-/// of frame routines, teardown of destroyed objects and scene switches.
+/// The frame loop. One frame, in order: systems begin the frame (input, pause notices); work
+/// handed over by other threads (MainThread); start hooks; zero or more physics steps
+/// (fixed-update hooks, routines waiting for the step, the systems' step); update hooks, then
+/// routines waiting for a frame or a time; late-update hooks; rendering; end of frame routines,
+/// teardown of destroyed objects and scene switches.
 class Application
 {
 public:
