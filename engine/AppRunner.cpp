@@ -4,14 +4,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "engine/AnalyticsClient.h"
 #include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
-#include "engine/SocialClient.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
 
@@ -144,8 +142,6 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 		application.Run(options.frames.value_or(-1), !options.headless);
 
 	application.Shutdown();
-	AnalyticsClient::Close();
-	SocialClient::Reset();
 	application.RemoveSystem(&runner);
 	if (window)
 		application.RemoveSystem(window.get());

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/AnalyticsClient.h"
 #include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/SocialClient.h"
 #include "engine/Time.h"
 
 namespace Engine
@@ -112,6 +114,10 @@ void Application::Shutdown()
 {
 	Runtime::Instance().SendApplicationQuit();
 	Runtime::Instance().Reset();
+	// The services start over with the next run, as they would in a new process.
+	AnalyticsClient::Close();
+	SocialClient::Reset();
+	MainThread::Clear();
 	m_quit = false;
 	m_paused = false;
 }

@@ -36,7 +36,8 @@ public:
 	void SetPaused(bool paused);
 	bool IsPaused() const { return m_paused; }
 
-	/// Quit notices and a clean teardown of every object; the end of a run or a test.
+	/// Quit notices, a clean teardown of every object, and the service clients closed (what they
+	/// still hold is delivered or dropped); the end of a run or a test.
 	void Shutdown();
 
 private:

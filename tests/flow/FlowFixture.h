@@ -114,9 +114,7 @@ protected:
 	static void EndProcess()
 	{
 		Engine::Application::Instance().Shutdown();
-		Engine::AnalyticsClient::Close();
 		Engine::AnalyticsClient::SetProbe({});
-		Engine::SocialClient::Reset();
 		Engine::MainThread::SetFrameWait(Engine::MainThread::kDefaultFrameWait);
 	}
 
