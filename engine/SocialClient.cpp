@@ -1,6 +1,7 @@
 #include "engine/SocialClient.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
