@@ -1,14 +1,26 @@
 #include "game/flow/GameScenes.h"
 
+#include "Korvo/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/flow/App.h"
+#include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
 #include "game/flow/Title.h"
 
+namespace
+{
+void BuildTitle()
+{
+	Title* title = Engine::GameObject::Create("Title")->AddComponent<Title>();
+	title->appLaunch = Engine::GameObject::Create("AppLaunch")->AddComponent<AppLaunch>();
+}
+} // namespace
+
 void GameScenes::Register()
 {
+	Korvo::KorvoSDK::RegisterType();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
-	Engine::SceneManager::Register("Title", [] { Engine::GameObject::Create("Title")->AddComponent<Title>(); });
+	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game", [] { Engine::GameObject::Create("Game")->AddComponent<Game>(); });
 }
