@@ -1,14 +1,21 @@
 #include "game/flow/Game.h"
 
-#include "engine/Log.h"
+#include "engine/GameObject.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/Team.h"
+#include "game/flow/GameSession.h"
+#include "game/flow/LogEventSystem.h"
+#include "game/flow/PersistentData.h"
 #include "game/flow/World.h"
 
 void Game::Init()
 {
-	Engine::Log::Tagged("Scene", "Game", "808080");
+	LogEventSystem::Print("Scene", "Game", Engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
+	s_time.Start();
 	OnInit();
+	// Read after the game start has counted this play.
+	if (PersistentData::IS_FIRST_RUN())
+		GetGameObject()->AddComponent<GameSession>();
 }
 
 void Game::OnInit()
@@ -23,4 +30,21 @@ void Game::Release()
 {
 	if (PoolManager* pools = PoolManager::Instance())
 		pools->Release();
+}
+
+void Game::Update()
+{
+	realtimeSinceGameLoad = s_time.Realtime();
+	screentimeSinceGameLoad = s_time.Screentime();
+}
+
+void Game::OnApplicationPause(bool paused)
+{
+	s_time.Pause(paused);
+}
+
+void Game::OnDestroy()
+{
+	Korvo::MonoSingletonWithCreate<Game>::OnDestroy();
+	s_time.Pause(true);
 }
