@@ -63,7 +63,6 @@ public:
 	bool IsContains(std::string_view name) const;
 	/// The spawner registered under the name, or null.
 	const Spawner* GetSpawner(std::string_view name) const;
-	void Release() {}
 
 	/// Registers the pool and its spawner record for templates.
 	static void RegisterType();

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Templates.h"
 #include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameScene.h"
 #include "game/flow/Title.h"
 
 void GameScenes::Register()
@@ -16,7 +16,7 @@ void GameScenes::Register()
 	Engine::SceneManager::Register("Game",
 	                               []
 	                               {
-		                               Engine::Templates::BuildScene(kGameSceneData);
+		                               GameScene::Build();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
 }

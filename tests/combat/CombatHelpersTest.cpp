@@ -200,3 +200,26 @@ TEST_F(GameConfigTest, WithoutTheAssetTheDefaultsAnswer)
 	EXPECT_FLOAT_EQ(GameConfig::KnockbackDuration(), 0.25f);
 	EXPECT_FLOAT_EQ(GameConfig::OverridedKnockbackMagnitude(), 2.0f);
 }
+
+TEST_F(GameConfigTest, TheDropCurveAndTheStarEaseComeFromTheAsset)
+{
+	EXPECT_GT(GameConfig::AnimationCurveForDropItem().Length(), 0) << "the shipped asset carries a flight curve";
+	EXPECT_GT(GameConfig::AnimationCurveForDropItem().Evaluate(0.0f), 0.0f) << "an item starts moving at once";
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::Linear);
+
+	TempFolder folder;
+	folder.Write("GameConfig.json", R"({"type": "GameConfig", "fields": {
+		"animationCurveForDropItem": [{"time": 0, "value": 0.5}, {"time": 1, "value": 0.5}],
+		"uiStarFadeEase": "OutQuad"}})");
+	Engine::Resources::SetRoot(folder.Path());
+	EXPECT_FLOAT_EQ(GameConfig::AnimationCurveForDropItem().Evaluate(0.3f), 0.5f);
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::OutQuad);
+
+	folder.Write("GameConfig.json", R"({"type": "GameConfig", "fields": {"uiStarFadeEase": "Wobbly"}})");
+	Engine::Resources::SetRoot(folder.Path());
+	Engine::LogCapture log;
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::Linear);
+	EXPECT_FLOAT_EQ(GameConfig::BlazeTicks(), 1.0f);
+	EXPECT_EQ(log.Count("uiStarFadeEase"), 1) << "named once, not at every read";
+	EXPECT_EQ(log.Count("built-in defaults"), 1);
+}
