@@ -11,12 +11,15 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"
+#include "engine/render/SortingLayer.h"
 #include "game/combat/AreaMasks.h"
 #include "game/combat/CombatRegistry.h"
 #include "game/combat/GameConfig.h"
 #include "game/combat/Layers.h"
 #include "game/combat/Masks.h"
 #include "game/combat/Prefabs.h"
+#include "game/combat/SortingLayers.h"
+#include "game/combat/UtilNavMesh.h"
 #include "game/combat/UtilPlayer.h"
 #include "game/combat/UtilRandom.h"
 #include "game/combat/UtilTask.h"
@@ -160,6 +163,17 @@ TEST_F(LayersTest, TeamLayersCarryTheTeamNumbers)
 	EXPECT_EQ(AreaMasks::Jump(), 4);
 	EXPECT_EQ(AreaMasks::Player(), 8);
 	EXPECT_EQ(Engine::NavMesh::GetAreaFromName("Player"), 3);
+
+	EXPECT_LT(SortingLayers::Default(), SortingLayers::Ground());
+	EXPECT_LT(SortingLayers::Ground(), SortingLayers::Unit()) << "units are drawn over the ground";
+	EXPECT_TRUE(Engine::SortingLayer::IsValid("Prop"));
+}
+
+TEST_F(LayersTest, SamplingWithoutANavigationMeshKeepsThePoint)
+{
+	Engine::Vector3 out{9, 9, 9};
+	EXPECT_FALSE(UtilNavMesh::Sample({1, 2, 0}, 3.0f, out));
+	EXPECT_EQ(out, Engine::Vector3(1, 2, 0));
 }
 
 class GameConfigTest : public EngineTest
