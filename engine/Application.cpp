@@ -4,9 +4,12 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/AnalyticsClient.h"
+#include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/SocialClient.h"
 #include "engine/Time.h"
 
 namespace Engine
@@ -16,6 +19,12 @@ Application& Application::Instance()
 {
 	static Application* application = new Application();
 	return *application;
+}
+
+const std::string& Application::Version()
+{
+	static const std::string version = KORVO_APP_VERSION;
+	return version;
 }
 
 void Application::AddSystem(EngineSystem* system)
@@ -38,6 +47,7 @@ void Application::RunFrame(double unscaledDelta)
 
 	for (EngineSystem* system : systems)
 		system->BeginFrame();
+	MainThread::RunPending();
 	Time::BeginFrame(unscaledDelta);
 	runtime.RunStarts();
 
@@ -75,6 +85,11 @@ void Application::Run(int64_t maxFrames, bool realTime)
 {
 	using Clock = std::chrono::steady_clock;
 	const auto frameTime = std::chrono::duration<double>(kHeadlessFrameTime);
+	// Frames paced by the clock never stall for another thread; headless frames wait for the
+	// results they were promised, so that every headless run is the same.
+	const auto frameWait = MainThread::FrameWait();
+	if (realTime)
+		MainThread::SetFrameWait(std::chrono::milliseconds(0));
 	auto last = Clock::now();
 	for (int64_t frame = 0; !m_quit && (maxFrames < 0 || frame < maxFrames); ++frame)
 	{
@@ -89,6 +104,7 @@ void Application::Run(int64_t maxFrames, bool realTime)
 		}
 		RunFrame(delta);
 	}
+	MainThread::SetFrameWait(frameWait);
 }
 
 void Application::SetPaused(bool paused)
@@ -109,6 +125,10 @@ void Application::Shutdown()
 	const std::vector<EngineSystem*> systems = m_systems;
 	for (EngineSystem* system : systems)
 		system->Reset();
+	// The services start over with the next run, as they would in a new process.
+	AnalyticsClient::Close();
+	SocialClient::Reset();
+	MainThread::Clear();
 	m_quit = false;
 	m_paused = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/EngineSystem.h"
@@ -8,17 +9,19 @@
 namespace Engine
 {
 
-/// The frame loop. One frame, in order: systems begin the frame (input); start hooks; zero or
-/// more physics steps (fixed-update hooks, routines waiting for the step, the systems' step);
-/// update hooks, then routines waiting for a frame or a time, then the systems' frame update;
-/// late-update hooks; rendering; end of frame routines, teardown of destroyed objects and scene
-/// switches.
+/// The frame loop. One frame, in order: systems begin the frame (input, pause notices); work
+/// handed over by other threads (MainThread); start hooks; zero or more physics steps
+/// (fixed-update hooks, routines waiting for the step, the systems' step); update hooks, then
+/// routines waiting for a frame or a time, then the systems' frame update; late-update hooks;
+/// rendering; end of frame routines, teardown of destroyed objects and scene switches.
 class Application
 {
 public:
 	static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 	static Application& Instance();
+	/// The program's version text, the project version of the build ("0.1.0").
+	static const std::string& Version();
 
 	void AddSystem(EngineSystem* system);
 	void RemoveSystem(EngineSystem* system);
@@ -36,8 +39,8 @@ public:
 	void SetPaused(bool paused);
 	bool IsPaused() const { return m_paused; }
 
-	/// Quit notices, a clean teardown of every object, then every system's Reset; the end of a run
-	/// or a test.
+	/// Quit notices, a clean teardown of every object, every system's Reset, and the service
+	/// clients closed (what they still hold is delivered or dropped); the end of a run or a test.
 	void Shutdown();
 
 private:

@@ -1,13 +1,12 @@
 #include "engine/Preferences.h"
 
-#include <chrono>
-#include <ctime>
 #include <map>
 #include <set>
 #include <sqlite3.h>
 #include <variant>
 
 #include "engine/Log.h"
+#include "engine/Storage.h"
 
 namespace Engine
 {
@@ -191,27 +190,14 @@ bool ReadValues(Store& store, std::string& error)
 	return step == SQLITE_DONE;
 }
 
-std::string Timestamp()
-{
-	const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-	std::tm parts{};
-	gmtime_r(&now, &parts);
-	char text[32];
-	std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-	return text;
-}
-
 /// Renames the file and its journal files to a name not yet taken; false when it cannot.
 bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo)
 {
-	std::error_code error;
-	const std::string base = file.string() + ".bad-" + Timestamp();
-	movedTo = base;
-	for (int n = 1; std::filesystem::exists(movedTo, error); ++n)
-		movedTo = base + "-" + std::to_string(n);
-	std::filesystem::rename(file, movedTo, error);
-	if (error)
+	const std::optional<std::filesystem::path> moved = Storage::MoveAside(file);
+	if (!moved)
 		return false;
+	movedTo = *moved;
+	std::error_code error;
 	for (const char* journal : {"-wal", "-shm", "-journal"})
 	{
 		std::filesystem::path from = file.string() + journal;

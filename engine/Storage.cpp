@@ -1,8 +1,10 @@
 #include "engine/Storage.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
@@ -24,6 +26,16 @@ std::filesystem::path& FolderStorage()
 std::string ErrnoText()
 {
 	return std::strerror(errno);
+}
+
+std::string Timestamp()
+{
+	const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+	std::tm parts{};
+	gmtime_r(&now, &parts);
+	char text[32];
+	std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+	return text;
 }
 
 bool WriteAllTo(int fd, std::string_view bytes)
@@ -108,6 +120,20 @@ bool Storage::WriteAtomically(const std::filesystem::path& path, std::string_vie
 	if (!SyncFolder(folder))
 		Log::Warning("written " + path.string() + ", but its folder could not be flushed: " + ErrnoText());
 	return true;
+}
+
+std::optional<std::filesystem::path> Storage::MoveAside(const std::filesystem::path& file)
+{
+	std::error_code error;
+	const std::string base = file.string() + ".bad-" + Timestamp();
+	std::filesystem::path movedTo = base;
+	for (int n = 2; std::filesystem::exists(movedTo, error); ++n)
+		movedTo = base + "-" + std::to_string(n);
+	std::filesystem::rename(file, movedTo, error);
+	if (error)
+		return std::nullopt;
+	SyncFolder(movedTo.has_parent_path() ? movedTo.parent_path() : std::filesystem::path("."));
+	return movedTo;
 }
 
 std::optional<std::string> Storage::ReadAll(const std::filesystem::path& path)

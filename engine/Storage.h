@@ -33,6 +33,10 @@ public:
 	static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 	/// Flushes a folder's entries (after a rename or create in it).
 	static bool SyncFolder(const std::filesystem::path& folder);
+	/// Keeps a damaged file for a later look by renaming it beside itself to
+	/// "<name>.bad-<UTC time>" ("-2", "-3"... added when that is taken). The new path, or nothing
+	/// when it cannot be renamed.
+	static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file);
 };
 
 } // namespace Engine

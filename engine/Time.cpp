@@ -38,6 +38,11 @@ double Time::RealtimeSinceStartup()
 	return s_simulatedRealTime + s_backgroundTime;
 }
 
+double Time::WallClockSeconds()
+{
+	return BootSeconds();
+}
+
 void Time::UseBootClock(bool useBootClock)
 {
 	s_bootClock = useBootClock;

@@ -26,6 +26,9 @@ public:
 	static void SetTimeScale(float scale);
 	static int64_t FrameCount() { return s_frameCount; }
 	static double RealtimeSinceStartup();
+	/// Seconds of the machine's clock (counting through suspend), whatever the frames simulate:
+	/// for waits on things outside the game, such as a service answering.
+	static double WallClockSeconds();
 	static bool InFixedStep() { return s_inFixedStep; }
 
 	/// Real time from the boot clock (a window) or from the simulated frames (headless, tests).

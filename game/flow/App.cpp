@@ -4,14 +4,15 @@
 #include <locale>
 
 #include "Korvo/DB/Table.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
+#include "game/flow/LogEventSystem.h"
 #include "game/flow/Title.h"
 
 void App::Awake()
 {
 	Korvo::MonoSingletonDontDestory<App>::Awake();
-	Engine::Log::Tagged("AppRuntime", "Initialize", "00FFFF");
+	LogEventSystem::Print("AppRuntime", "Initialize", Engine::Color{0.0f, 1.0f, 1.0f, 1.0f});
+	s_time.Start();
 	// Numbers are formatted and parsed the same way on every machine.
 	std::locale::global(std::locale::classic());
 	std::setlocale(LC_ALL, "C");
@@ -21,6 +22,23 @@ void App::Awake()
 void App::Start()
 {
 	Run("Title", [] { Title::Instance()->Init(); });
+}
+
+void App::Update()
+{
+	realtimeSinceAppStartup = s_time.Realtime();
+	screentimeSinceAppStartup = s_time.Screentime();
+}
+
+void App::OnApplicationPause(bool paused)
+{
+	s_time.Pause(paused);
+}
+
+void App::OnDestroy()
+{
+	Korvo::MonoSingletonDontDestory<App>::OnDestroy();
+	s_time.Pause(true);
 }
 
 void App::Run(const std::string& sceneName, std::function<void()> onSceneLoad)

@@ -1,17 +1,25 @@
 #include "game/flow/Game.h"
 
-#include "engine/Log.h"
+#include "engine/GameObject.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/InputManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/ResourceManager.h"
 #include "game/combat/Team.h"
+#include "game/flow/AnalyticsManager.h"
+#include "game/flow/GameSession.h"
+#include "game/flow/LogEventSystem.h"
+#include "game/flow/PersistentData.h"
 #include "game/flow/World.h"
 
 void Game::Init()
 {
-	Engine::Log::Tagged("Scene", "Game", "808080");
+	LogEventSystem::Print("Scene", "Game", Engine::Color{0.5f, 0.5f, 0.5f, 1.0f});
+	s_time.Start();
 	OnInit();
+	// Read after the game start has counted this play.
+	if (PersistentData::IS_FIRST_RUN())
+		GetGameObject()->AddComponent<GameSession>();
 }
 
 void Game::OnInit()
@@ -23,7 +31,11 @@ void Game::OnInit()
 	if (CameraManager* camera = CameraManager::Instance())
 		camera->CalculateAspectRatio();
 	if (InputManager* input = InputManager::Instance())
+	{
 		input->Initialize();
+		input->FirstTouchDone = PersistentData::FIRST_TOUCH_DONE();
+		input->onFirstTouch = AnalyticsManager::ReportFirstUserInteraction;
+	}
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
 }
@@ -32,4 +44,21 @@ void Game::Release()
 {
 	if (PoolManager* pools = PoolManager::Instance())
 		pools->Release();
+}
+
+void Game::Update()
+{
+	realtimeSinceGameLoad = s_time.Realtime();
+	screentimeSinceGameLoad = s_time.Screentime();
+}
+
+void Game::OnApplicationPause(bool paused)
+{
+	s_time.Pause(paused);
+}
+
+void Game::OnDestroy()
+{
+	Korvo::MonoSingletonWithCreate<Game>::OnDestroy();
+	s_time.Pause(true);
 }

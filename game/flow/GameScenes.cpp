@@ -1,18 +1,30 @@
 #include "game/flow/GameScenes.h"
 
+#include "Korvo/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
+#include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/Title.h"
 
+namespace
+{
+void BuildTitle()
+{
+	Title* title = Engine::GameObject::Create("Title")->AddComponent<Title>();
+	title->appLaunch = Engine::GameObject::Create("AppLaunch")->AddComponent<AppLaunch>();
+}
+} // namespace
+
 void GameScenes::Register()
 {
+	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
-	Engine::SceneManager::Register("Title", [] { Engine::GameObject::Create("Title")->AddComponent<Title>(); });
+	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
 	                               []
 	                               {

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,26 @@ TEST(StorageTest, AtomicWriteReplacesTheFileAndLeavesNoTemporaryBehind)
 	EXPECT_FALSE(Storage::WriteAtomically(folder / "missing" / "save.dat", "x"));
 	EXPECT_TRUE(log.Contains("missing/save.dat"));
 	EXPECT_EQ(Storage::ReadAll(file), "short");
+}
+
+TEST(StorageTest, MovingAsideKeepsEveryDamagedCopyUnderItsOwnName)
+{
+	TempFolder folder;
+	const auto file = folder / "user.dat";
+	std::vector<std::filesystem::path> moved;
+	for (const char* text : {"first", "second", "third"})
+	{
+		ASSERT_TRUE(Storage::WriteAtomically(file, text));
+		const std::optional<std::filesystem::path> to = Storage::MoveAside(file);
+		ASSERT_TRUE(to);
+		EXPECT_TRUE(to->filename().string().starts_with("user.dat.bad-")) << *to;
+		EXPECT_EQ(Storage::ReadAll(*to), text);
+		EXPECT_FALSE(std::filesystem::exists(file));
+		moved.push_back(*to);
+	}
+	EXPECT_NE(moved[0], moved[1]) << "a copy moved aside in the same second does not replace the one before";
+	EXPECT_NE(moved[1], moved[2]);
+	EXPECT_FALSE(Storage::MoveAside(file)) << "nothing to move";
 }
 
 TEST(StorageTest, DataFolderFollowsTheXdgRulesAndKeepsNamesInside)

@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
+#include "FlowFixture.h"
 #include "engine/Application.h"
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
@@ -14,13 +13,14 @@
 #include "game/flow/Game.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/PersistentData.h"
 
 using namespace Engine;
 
 namespace
 {
 /// The "Game" scene on an offscreen display of a phone's proportions, steered by a script.
-class GameInputTest : public ::testing::Test
+class GameInputTest : public FlowTest
 {
 protected:
 	struct Call
@@ -31,7 +31,7 @@ protected:
 
 	void SetUp() override
 	{
-		Runtime::Instance().Reset();
+		FlowTest::SetUp();
 		PlatformOptions options;
 		options.display.mode = DisplayMode::Offscreen;
 		options.display.width = 540;
@@ -44,11 +44,10 @@ protected:
 		input = InputManager::Instance();
 		ASSERT_NE(input, nullptr);
 		input->InputAction = [this](bool joystick, Vector2 direction) { calls.push_back({joystick, direction}); };
-		input->onFirstTouch = [this] { ++firstTouches; };
 	}
 	void TearDown() override
 	{
-		Application::Instance().Shutdown();
+		FlowTest::TearDown();
 		Platform::Stop();
 	}
 
@@ -58,16 +57,14 @@ protected:
 		Input::Instance().SetSource(script);
 		return *script;
 	}
-	void Frames(int count)
+	void Steps(int count)
 	{
 		calls.clear();
-		for (int i = 0; i < count; ++i)
-			Application::Instance().RunFrame(Application::kHeadlessFrameTime);
+		Frames(count);
 	}
 
 	InputManager* input = nullptr;
 	std::vector<Call> calls;
-	int firstTouches = 0;
 };
 } // namespace
 
@@ -83,38 +80,44 @@ TEST_F(GameInputTest, TheSceneSetsInputAndCameraUp)
 
 TEST_F(GameInputTest, KeysSteerWhileTheJoystickRestsAndTheJoystickWinsWhenHeld)
 {
-	Frames(3);
+	Steps(3);
 	ASSERT_EQ(calls.size(), 3u) << "called every frame, also with no direction";
 	EXPECT_FALSE(calls.back().input);
 	EXPECT_EQ(calls.back().direction, Vector2::Zero());
 
 	Script().Hold({KeyCode::D, KeyCode::W}, 0.0, 1.0);
-	Frames(5);
+	Steps(5);
 	EXPECT_FALSE(calls.back().input);
 	EXPECT_EQ(calls.back().direction, Vector2(1.0f, 1.0f)) << "raw axes, not normalised";
 
 	Script().Hold({KeyCode::A}, 0.0, 1.0).Steer({0.0f, -1.0f}, 0.0, 1.0);
-	Frames(10);
+	Steps(10);
 	EXPECT_TRUE(calls.back().input) << "the held joystick goes before the keys";
 	EXPECT_NEAR(calls.back().direction.x, 0.0f, 1e-3f);
 	EXPECT_NEAR(calls.back().direction.y, -1.0f, 1e-3f);
 
 	input->InputTransferEnabled = false;
-	Frames(3);
+	Steps(3);
 	EXPECT_TRUE(calls.empty()) << "no calls while transfer is off";
 }
 
-TEST_F(GameInputTest, TheFirstTouchIsReportedOnce)
+TEST_F(GameInputTest, TheFirstTouchOfADeviceIsReportedOnce)
 {
+	Recorder& recorder = Record();
+	EXPECT_FALSE(input->FirstTouchDone);
 	Script().Steer({1.0f, 0.0f}, 0.0, 0.3).Steer({-1.0f, 0.0f}, 0.6, 0.3);
-	Frames(80);
-	EXPECT_EQ(firstTouches, 1);
+	Steps(80);
+	EXPECT_EQ(recorder.Count("FIRST_USER_INTERACTION"), 1);
 	EXPECT_TRUE(input->FirstTouchDone);
+	EXPECT_TRUE(PersistentData::FIRST_TOUCH_DONE());
 
-	// A later run on the same device starts with the record set.
-	input->FirstTouchDone = true;
-	firstTouches = 0;
+	// The next run on this device starts with the touch on record.
+	Game::Instance()->Release();
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
+	Game::Instance()->Init();
+	input = InputManager::Instance();
+	EXPECT_TRUE(input->FirstTouchDone);
 	Script().Steer({1.0f, 0.0f}, 0.0, 0.3);
-	Frames(30);
-	EXPECT_EQ(firstTouches, 0);
+	Steps(30);
+	EXPECT_EQ(recorder.Count("FIRST_USER_INTERACTION"), 1);
 }

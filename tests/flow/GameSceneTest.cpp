@@ -1,11 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include "FlowFixture.h"
 #include "Korvo/DB/Table.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "game/combat/Colors.h"
 #include "game/combat/EffectObject.h"
@@ -22,22 +19,16 @@ using Korvo::Table::Table;
 
 namespace
 {
-class GameSceneTest : public ::testing::Test
+/// A run of the "Game" scene on a fresh device.
+class GameSceneTest : public FlowTest
 {
 protected:
 	void SetUp() override
 	{
-		Engine::Runtime::Instance().Reset();
+		FlowTest::SetUp();
 		GameScenes::Register();
 		ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
-	}
-	void TearDown() override { Engine::Application::Instance().Shutdown(); }
-
-	static void Frames(int count)
-	{
-		for (int i = 0; i < count; ++i)
-			Engine::Application::Instance().RunFrame(Engine::Application::kHeadlessFrameTime);
 	}
 };
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Korvo/BaseSDKSettings.h"
+
+namespace Korvo
+{
+
+/// Base of the records of the analytics service's family.
+struct BaseSDKFirebaseSettings : BaseSDKSettings
+{
+};
+
+} // namespace Korvo

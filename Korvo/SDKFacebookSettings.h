@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "Korvo/BaseSDKSettings.h"
+
+namespace Korvo
+{
+
+/// The social-login and app-events service.
+struct SDKFacebookSettings : BaseSDKSettings
+{
+	std::string appName;
+	std::string appId;
+	bool autoLogAppEventsEnabled = false;
+};
+
+} // namespace Korvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Korvo/BaseSDKFirebaseSettings.h"
+
+namespace Korvo
+{
+
+struct SDKFirebaseAnalyticsSettings : BaseSDKFirebaseSettings
+{
+};
+
+} // namespace Korvo

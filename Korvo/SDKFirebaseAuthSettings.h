@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Korvo/BaseSDKSettings.h"
+
+namespace Korvo
+{
+
+/// A record of the same kind as those of KorvoSDK, which the asset does not hold.
+struct SDKFirebaseAuthSettings : BaseSDKSettings
+{
+};
+
+} // namespace Korvo

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Korvo/BaseSDKFirebaseSettings.h"
+
+namespace Korvo
+{
+
+struct SDKFirebaseCrashlyticsSettings : BaseSDKFirebaseSettings
+{
+};
+
+} // namespace Korvo

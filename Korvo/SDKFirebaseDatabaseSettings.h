@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "Korvo/BaseSDKFirebaseSettings.h"
+
+namespace Korvo
+{
+
+struct SDKFirebaseDatabaseSettings : BaseSDKFirebaseSettings
+{
+	std::string databaseUrl;
+};
+
+} // namespace Korvo

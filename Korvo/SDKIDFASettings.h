@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Korvo/BaseSDKSettings.h"
+#include "Korvo/SerializeDictionarySystemLanguageString.h"
+
+namespace Korvo
+{
+
+/// The advertising-identifier prompt.
+struct SDKIDFASettings : BaseSDKSettings
+{
+	bool useLocalizationValues = false;
+	/// The prompt text per device language.
+	SerializeDictionarySystemLanguageString customizableMessage;
+	std::vector<std::string> skAdNetworkIds;
+};
+
+} // namespace Korvo

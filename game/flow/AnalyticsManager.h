@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Korvo/MonoSingletonWithCreateDontDestory.h"
+
+/// Counts app sessions across pauses: coming back after more than `sessionTimeout` seconds of
+/// real time (which keeps counting in the background) starts a new session. Created on first
+/// access and kept across scene loads.
+class AnalyticsManager : public Korvo::MonoSingletonWithCreateDontDestory<AnalyticsManager>
+{
+public:
+	int sessionTimeout = 300;
+	/// The step a development key would add to the clocks' offset; nothing sets it.
+	float offset = 0.0f;
+
+	void Initialize() {}
+	void OnApplicationPause(bool paused) override;
+
+	/// The first touch of the game on this device: stores it and sends "FIRST_USER_INTERACTION".
+	/// In the first session the app's screen time so far is stored as "session_time" and sent as
+	/// the event's value. Nothing happens once a first touch is stored.
+	static void ReportFirstUserInteraction();
+
+protected:
+	bool WantsUpdates() const override { return false; }
+
+private:
+	bool m_isPauseState = false;
+	/// Real seconds since start-up when the last pause began.
+	double m_appPauseTimestamp = 0.0;
+};

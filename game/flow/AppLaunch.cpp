@@ -1,0 +1,24 @@
+#include "game/flow/AppLaunch.h"
+
+#include "engine/GameObject.h"
+
+bool AppLaunch::IsActive() const
+{
+	return GetGameObject()->IsActiveInHierarchy();
+}
+
+void AppLaunch::OnRunHandler()
+{
+	GetGameObject()->SetActive(false);
+}
+
+void AppLaunch::OnTestHandler()
+{
+	TEST_ENABLED = true;
+	GetGameObject()->SetActive(false);
+}
+
+void AppLaunch::Awake()
+{
+	OnRunHandler();
+}

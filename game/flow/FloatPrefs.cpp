@@ -1,0 +1,13 @@
+#include "game/flow/FloatPrefs.h"
+
+#include "game/flow/UtilPrefs.h"
+
+float FloatPrefs::Value() const
+{
+	return UtilPrefs::GetFloat(Name(), m_defaultValue);
+}
+
+void FloatPrefs::SetValue(float value)
+{
+	UtilPrefs::SetFloat(Name(), value);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/flow/PrefsValue.h"
+
+class FloatPrefs : public PrefsValue<float>
+{
+public:
+	FloatPrefs(std::string prefsName, float defaultValue) : PrefsValue(std::move(prefsName), defaultValue) {}
+
+	float Value() const override;
+	void SetValue(float value) override;
+};

@@ -1,0 +1,13 @@
+#include "game/flow/IntPrefs.h"
+
+#include "game/flow/UtilPrefs.h"
+
+int IntPrefs::Value() const
+{
+	return UtilPrefs::GetInt(Name(), m_defaultValue);
+}
+
+void IntPrefs::SetValue(int value)
+{
+	UtilPrefs::SetInt(Name(), value);
+}

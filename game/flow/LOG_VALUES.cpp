@@ -1,0 +1,8 @@
+#include "game/flow/LOG_VALUES.h"
+
+#include "game/flow/LogText.h"
+
+std::string LOG_VALUES::_10_A_Room_Cleared_B_(int index, int roomLevel)
+{
+	return "10." + LogText::Padded(index, 2) + " Room Cleared " + LogText::Padded(roomLevel, 2);
+}

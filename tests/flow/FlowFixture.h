@@ -1,0 +1,151 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AnalyticsClient.h"
+#include "engine/Application.h"
+#include "engine/MainThread.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "engine/SocialClient.h"
+#include "engine/Storage.h"
+#include "engine/TempFolder.h"
+#include "game/flow/Analytics/Time.h"
+#include "game/flow/AppLaunch.h"
+#include "game/flow/ILogEventModule.h"
+#include "game/flow/LOG.h"
+#include "game/flow/LogEventData.h"
+#include "game/flow/LogEventSystem.h"
+#include "game/flow/Title.h"
+
+/// What reached an analytics module: events and user properties in the order they came.
+struct Sent
+{
+	std::string kind; // "event" or "user_property"
+	std::string name;
+	std::vector<Engine::AnalyticsParameter> params;
+};
+
+namespace Engine
+{
+inline bool operator==(const AnalyticsParameter& a, const AnalyticsParameter& b)
+{
+	return a.name == b.name && a.value == b.value;
+}
+
+inline void PrintTo(const AnalyticsParameter& parameter, std::ostream* out)
+{
+	*out << parameter.name << "=";
+	std::visit([&](const auto& value) { *out << ::testing::PrintToString(value); }, parameter.value);
+}
+} // namespace Engine
+
+class Recorder : public ILogEventModule
+{
+public:
+	void LogEvent(const LogEventData& logData) override
+	{
+		Sent sent{"event", logData.Name(), {}};
+		for (const auto& parameter : logData.GetParams())
+			sent.params.push_back({parameter->Name(), parameter->Variant()});
+		entries.push_back(std::move(sent));
+	}
+	void UpdateProperty(std::string_view propertyName, std::string_view value) override
+	{
+		entries.push_back({"user_property", std::string(propertyName), {{"value", std::string(value)}}});
+	}
+
+	/// The names of what was sent, events and properties alike.
+	std::vector<std::string> Names() const
+	{
+		std::vector<std::string> names;
+		for (const Sent& sent : entries)
+			names.push_back(sent.name);
+		return names;
+	}
+	int Count(std::string_view name) const
+	{
+		int count = 0;
+		for (const Sent& sent : entries)
+			count += sent.name == name;
+		return count;
+	}
+
+	std::vector<Sent> entries;
+};
+
+/// Each test starts as a fresh process on a fresh device: its own data folder and preferences,
+/// no analytics modules, the service client and the clocks as at start-up.
+class FlowTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		StartProcess();
+		ASSERT_TRUE(Engine::Storage::SetDataFolder(folder.Path()));
+		ASSERT_TRUE(Engine::Preferences::Open(folder / "preferences.db"));
+	}
+	void TearDown() override
+	{
+		EndProcess();
+		Engine::Preferences::Close();
+	}
+
+	/// What a new process starts with.
+	static void StartProcess()
+	{
+		Engine::Runtime::Instance().Reset();
+		Engine::MainThread::Clear();
+		LogEventSystem::Release();
+		LogEventSystem::Initialize({});
+		LOG::SetRunValueSources({}, {});
+		AppLaunch::TEST_ENABLED = false;
+		Analytics::Time::SetOffset(0.0f);
+		Title::serviceWaitSeconds = 10.0;
+	}
+	/// What the end of a process does, as the program runner does it.
+	static void EndProcess()
+	{
+		Engine::Application::Instance().Shutdown();
+		Engine::AnalyticsClient::SetProbe({});
+		Engine::MainThread::SetFrameWait(Engine::MainThread::kDefaultFrameWait);
+	}
+
+	static void Frames(int count)
+	{
+		for (int i = 0; i < count; ++i)
+			Engine::Application::Instance().RunFrame(Engine::Application::kHeadlessFrameTime);
+	}
+
+	/// A recorder added to the pipeline with the game's words for booleans.
+	Recorder& Record()
+	{
+		LogEventSystem::Initialize({"YES", "NO"});
+		auto recorder = std::make_shared<Recorder>();
+		LogEventSystem::AddModule(recorder);
+		m_recorders.push_back(recorder);
+		return *recorder;
+	}
+
+	/// Every record of the data folder's analytics file, in order.
+	std::vector<nlohmann::json> AnalyticsFile() const
+	{
+		std::vector<nlohmann::json> records;
+		std::ifstream file(folder / "analytics.jsonl");
+		for (std::string line; std::getline(file, line);)
+			records.push_back(nlohmann::json::parse(line));
+		return records;
+	}
+
+	TempFolder folder;
+
+private:
+	std::vector<std::shared_ptr<Recorder>> m_recorders;
+};
