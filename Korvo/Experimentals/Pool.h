@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -63,7 +62,6 @@ public:
 	bool IsContains(std::string_view name) const;
 	/// The spawner registered under the name, or null.
 	const Spawner* GetSpawner(std::string_view name) const;
-	void Release() {}
 
 	/// Registers the pool and its spawner record for templates.
 	static void RegisterType();

@@ -84,6 +84,8 @@ GameObject* Spawner::TakeParked(Fits fits)
 		++clone.spawns;
 		clone.inUse = m_pooledList.insert(m_pooledList.end(), entry);
 		clone.listed = true;
+		// The enable hooks may spawn or return clones of this very spawner.
+		lock.unlock();
 		object->GetTransform()->SetPosition(Engine::Vector3::Zero());
 		object->SetActive(true);
 		return object;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Korvo/ScriptableObjectSingleton.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 
 /// The combat tuning: a settings asset ("GameConfig") loaded once by its type name. The defaults
 /// below are what the asset starts from; its own values override them. Read through the static
@@ -8,6 +10,9 @@
 class GameConfig : public Korvo::ScriptableObjectSingleton<GameConfig>
 {
 public:
+	/// The fraction of the remaining way a flying drop item moves at each physics step, by the
+	/// flight's progress (0 to 1). Without one in the asset an item never moves.
+	Engine::AnimationCurve animationCurveForDropItem;
 	/// Drop item flight time in seconds; the flight ends at 95 % of it.
 	float dropItemMoveTime = 0.5f;
 	/// Seconds a knockback moves the unit, and the pause before the next can start.
@@ -25,6 +30,7 @@ public:
 	float thunderRange = 10.0f;
 	/// Fade time of the next-level star on ability cards.
 	float uiStarFadeDuration = 1.0f;
+	Engine::Ease uiStarFadeEase = Engine::Ease::Linear;
 	/// Seconds between damage-over-time ticks, and between dome damage ticks.
 	float blazeTicks = 1.0f;
 	float sprayTicks = 1.0f;
@@ -35,6 +41,7 @@ public:
 	float delayInvincibleShow = 0.4f;
 	float delayInvincibleHide = 0.1f;
 
+	static const Engine::AnimationCurve& AnimationCurveForDropItem() { return Current().animationCurveForDropItem; }
 	static float DropItemMoveTime() { return Current().dropItemMoveTime; }
 	static float KnockbackDuration() { return Current().knockbackDuration; }
 	static float KnockbackCooldown() { return Current().knockbackCooldown; }
@@ -45,6 +52,7 @@ public:
 	static float DistanceBetweenBackShots() { return Current().distanceBetweenBackShots; }
 	static float ThunderRange() { return Current().thunderRange; }
 	static float UIStarFadeDuration() { return Current().uiStarFadeDuration; }
+	static Engine::Ease UIStarFadeEase() { return Current().uiStarFadeEase; }
 	static float BlazeTicks() { return Current().blazeTicks; }
 	static float SprayTicks() { return Current().sprayTicks; }
 	static float DelayBeforeRebirth() { return Current().delayBeforeRebirth; }

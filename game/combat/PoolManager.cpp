@@ -46,9 +46,3 @@ void PoolManager::Release()
 		if (pool)
 			pool->DespawnAll();
 }
-
-void PoolManager::ReleasePool(Pool* pool)
-{
-	if (pool)
-		pool->Release();
-}

@@ -28,7 +28,6 @@ public:
 	void Initialize();
 	/// Returns every clone in use, pool by pool in the same order.
 	void Release();
-	void ReleasePool(Pool* pool);
 
 protected:
 	bool WantsUpdates() const override { return false; }

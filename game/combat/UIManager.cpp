@@ -47,6 +47,23 @@ UnitActor* UIManager::HealthBarTarget() const
 	return nullptr;
 }
 
+void UIManager::SetCurrentButtonPosition(int index)
+{
+	const int count = static_cast<int>(m_buttons.size());
+	if (index < 0)
+		index = count - 1;
+	else if (index >= count)
+		index = 0;
+	m_currentButton = index;
+}
+
+Engine::Button* UIManager::CurrentButton() const
+{
+	if (m_currentButton < 0 || m_currentButton >= static_cast<int>(m_buttons.size()))
+		return nullptr;
+	return m_buttons[static_cast<size_t>(m_currentButton)].Get();
+}
+
 void UIManager::RegisterType()
 {
 	Engine::TypeRegistry::Instance()

@@ -1,10 +1,10 @@
 #include "game/combat/UtilRandom.h"
 
-#include "Korvo/SerializeDateTime.h"
-
 #include <chrono>
 #include <cmath>
 #include <numbers>
+
+#include "Korvo/SerializeDateTime.h"
 
 int UtilRandom::Range(const std::vector<float>& weights)
 {

@@ -3,11 +3,11 @@
 #include "Korvo/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "engine/Templates.h"
 #include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameScene.h"
 #include "game/flow/Title.h"
 
 namespace
@@ -21,14 +21,14 @@ void BuildTitle()
 
 void GameScenes::Register()
 {
-	CombatRegistry::Register();
 	Korvo::KorvoSDK::RegisterType();
+	CombatRegistry::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
 	                               []
 	                               {
-		                               Engine::Templates::BuildScene(kGameSceneData);
+		                               GameScene::Build();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
 }

@@ -37,8 +37,20 @@ protected:
 	}
 	bool WantsUpdates() const override { return false; }
 };
-class Gem : public Component
+/// Spawns one more of its own kind when it is first handed out, from inside its enable hook.
+class Echo : public Component
 {
+public:
+	static inline Pool* pool = nullptr;
+	static inline int echoes = 0;
+
+protected:
+	void OnEnable() override
+	{
+		if (pool && echoes++ == 0)
+			pool->Spawn<Echo>("Echo");
+	}
+	bool WantsUpdates() const override { return false; }
 };
 } // namespace PoolTestTypes
 
@@ -54,11 +66,13 @@ protected:
 		EngineTest::SetUp();
 		Pool::RegisterType();
 		TypeRegistry::Instance().Register<Coin>("PoolTest.Coin");
+		TypeRegistry::Instance().Register<Echo>("PoolTest.Echo");
 		Resources::SetRoot(folder.Path());
 		folder.Write(
 		    "Prefab/Pooled/Coin.json",
 		    R"({"name": "Coin", "transform": {"position": [4, 4]}, "components": [{"type": "PoolTest.Coin"}]})");
 		folder.Write("Prefab/Pooled/Rock.json", R"({"name": "Rock"})");
+		folder.Write("Prefab/Pooled/Echo.json", R"({"name": "Echo", "components": [{"type": "PoolTest.Echo"}]})");
 	}
 	void TearDown() override
 	{
@@ -274,4 +288,15 @@ TEST_F(PoolTest, ATemplateThatCannotBeClonedEndsTheSpawnWithNull)
 	EXPECT_EQ(pool->Spawn<Coin>("Rock"), nullptr);
 	EXPECT_EQ(pool->GetSpawner("Rock")->ParkedCount(), 1u);
 	EXPECT_NE(pool->Spawn<Transform>("Rock"), nullptr);
+}
+
+TEST_F(PoolTest, AnEnableHookMaySpawnFromItsOwnSpawner)
+{
+	Pool* pool = MakePool({{"Prefab/Pooled/Echo", 2}});
+	Echo::pool = pool;
+	Echo::echoes = 0;
+	Echo* first = pool->Spawn<Echo>("Echo");
+	Echo::pool = nullptr;
+	ASSERT_NE(first, nullptr);
+	EXPECT_EQ(pool->GetSpawner("Echo")->InUseCount(), 2u) << "the hook's spawn went through, no lock held";
 }

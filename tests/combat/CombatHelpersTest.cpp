@@ -11,12 +11,15 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"
+#include "engine/render/SortingLayer.h"
 #include "game/combat/AreaMasks.h"
 #include "game/combat/CombatRegistry.h"
 #include "game/combat/GameConfig.h"
 #include "game/combat/Layers.h"
 #include "game/combat/Masks.h"
 #include "game/combat/Prefabs.h"
+#include "game/combat/SortingLayers.h"
+#include "game/combat/UtilNavMesh.h"
 #include "game/combat/UtilPlayer.h"
 #include "game/combat/UtilRandom.h"
 #include "game/combat/UtilTask.h"
@@ -160,6 +163,17 @@ TEST_F(LayersTest, TeamLayersCarryTheTeamNumbers)
 	EXPECT_EQ(AreaMasks::Jump(), 4);
 	EXPECT_EQ(AreaMasks::Player(), 8);
 	EXPECT_EQ(Engine::NavMesh::GetAreaFromName("Player"), 3);
+
+	EXPECT_LT(SortingLayers::Default(), SortingLayers::Ground());
+	EXPECT_LT(SortingLayers::Ground(), SortingLayers::Unit()) << "units are drawn over the ground";
+	EXPECT_TRUE(Engine::SortingLayer::IsValid("Prop"));
+}
+
+TEST_F(LayersTest, SamplingWithoutANavigationMeshKeepsThePoint)
+{
+	Engine::Vector3 out{9, 9, 9};
+	EXPECT_FALSE(UtilNavMesh::Sample({1, 2, 0}, 3.0f, out));
+	EXPECT_EQ(out, Engine::Vector3(1, 2, 0));
 }
 
 class GameConfigTest : public EngineTest
@@ -199,4 +213,27 @@ TEST_F(GameConfigTest, WithoutTheAssetTheDefaultsAnswer)
 	Engine::Resources::SetRoot(folder.Path());
 	EXPECT_FLOAT_EQ(GameConfig::KnockbackDuration(), 0.25f);
 	EXPECT_FLOAT_EQ(GameConfig::OverridedKnockbackMagnitude(), 2.0f);
+}
+
+TEST_F(GameConfigTest, TheDropCurveAndTheStarEaseComeFromTheAsset)
+{
+	EXPECT_GT(GameConfig::AnimationCurveForDropItem().Length(), 0) << "the shipped asset carries a flight curve";
+	EXPECT_GT(GameConfig::AnimationCurveForDropItem().Evaluate(0.0f), 0.0f) << "an item starts moving at once";
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::Linear);
+
+	TempFolder folder;
+	folder.Write("GameConfig.json", R"({"type": "GameConfig", "fields": {
+		"animationCurveForDropItem": [{"time": 0, "value": 0.5}, {"time": 1, "value": 0.5}],
+		"uiStarFadeEase": "OutQuad"}})");
+	Engine::Resources::SetRoot(folder.Path());
+	EXPECT_FLOAT_EQ(GameConfig::AnimationCurveForDropItem().Evaluate(0.3f), 0.5f);
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::OutQuad);
+
+	folder.Write("GameConfig.json", R"({"type": "GameConfig", "fields": {"uiStarFadeEase": "Wobbly"}})");
+	Engine::Resources::SetRoot(folder.Path());
+	Engine::LogCapture log;
+	EXPECT_EQ(GameConfig::UIStarFadeEase(), Engine::Ease::Linear);
+	EXPECT_FLOAT_EQ(GameConfig::BlazeTicks(), 1.0f);
+	EXPECT_EQ(log.Count("uiStarFadeEase"), 1) << "named once, not at every read";
+	EXPECT_EQ(log.Count("built-in defaults"), 1);
 }

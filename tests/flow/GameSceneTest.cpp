@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include "FlowFixture.h"
 #include "Korvo/DB/Table.h"
-#include "engine/Application.h"
 #include "engine/Log.h"
-#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "game/combat/Colors.h"
 #include "game/combat/EffectObject.h"
 #include "game/combat/GameHierachy.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/RangeCircle.h"
+#include "game/combat/ShaderKeys.h"
 #include "game/combat/SkillPrefabs.h"
 #include "game/combat/UtilEffect.h"
 #include "game/flow/Game.h"
@@ -19,22 +19,16 @@ using Korvo::Table::Table;
 
 namespace
 {
-class GameSceneTest : public ::testing::Test
+/// A run of the "Game" scene on a fresh device.
+class GameSceneTest : public FlowTest
 {
 protected:
 	void SetUp() override
 	{
-		Engine::Runtime::Instance().Reset();
+		FlowTest::SetUp();
 		GameScenes::Register();
 		ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
-	}
-	void TearDown() override { Engine::Application::Instance().Shutdown(); }
-
-	static void Frames(int count)
-	{
-		for (int i = 0; i < count; ++i)
-			Engine::Application::Instance().RunFrame(Engine::Application::kHeadlessFrameTime);
 	}
 };
 } // namespace
@@ -128,4 +122,37 @@ TEST_F(GameSceneTest, EffectsPlayUnderTheEffectRootAndReturnAfterTheirLifetime)
 	Engine::LogCapture log;
 	EXPECT_EQ(UtilEffect::Spawn("Effect_Nothing", Engine::Vector3::Zero()), nullptr);
 	EXPECT_TRUE(log.Contains("NotFoundPoolException: Effect_Nothing"));
+}
+
+TEST_F(GameSceneTest, RangeMarkersTakeTheirTeamColourAndReleaseThemselvesWhenFilled)
+{
+	auto* marker = PoolManager::Effect()->Spawn<RangeCircle>(SkillPrefabs::RANGE_CIRCLE, GameHierachy::Effect());
+	ASSERT_NE(marker, nullptr);
+	ASSERT_TRUE(marker->SpriteRenderer);
+	const Engine::MaterialPropertyBlock& properties = marker->SpriteRenderer->Properties();
+
+	marker->Init(Team::Player2, RangeType::Circle, 90.0f, 2.0f, 45.0f, 0.5f);
+	EXPECT_EQ(marker->SpriteRenderer->color, Colors::red);
+	EXPECT_EQ(properties.GetColor(ShaderKeys::RANGE_FLOW), Colors::red);
+	EXPECT_FLOAT_EQ(properties.GetFloat(ShaderKeys::RANGE_ANGLE), 90.0f);
+	EXPECT_EQ(marker->GetTransform()->GetLocalScale(), Engine::Vector3(2, 2, 2));
+	EXPECT_NEAR(marker->GetTransform()->GetLocalEulerAngles().z, 45.0f, 1e-3f);
+	EXPECT_FLOAT_EQ(properties.GetFloat(ShaderKeys::DURATION, -1.0f), 0.0f);
+	Frames(20);
+	const float filling = properties.GetFloat(ShaderKeys::DURATION);
+	EXPECT_GT(filling, 0.0f);
+	EXPECT_LT(filling, 1.0f);
+	Frames(20);
+	EXPECT_FALSE(marker->GetGameObject()->IsActiveSelf()) << "filled, then back in the Effect pool";
+
+	auto* box = PoolManager::Effect()->Spawn<RangeCircle>(SkillPrefabs::RANGE_BOX, GameHierachy::Effect());
+	ASSERT_NE(box, nullptr);
+	box->InitRectangle(Team::Player1, 10.0f, 5.0f, 0.0f, 0.0f);
+	EXPECT_EQ(box->SpriteRenderer->color, Colors::green);
+	EXPECT_EQ(box->SpriteRenderer->drawSize, Engine::Vector2(2.0f, 1.0f));
+	EXPECT_FLOAT_EQ(box->SpriteRenderer->Properties().GetFloat(ShaderKeys::DURATION), 1.0f);
+	Frames(60);
+	EXPECT_TRUE(box->GetGameObject()->IsActiveSelf()) << "without a time it stays until released";
+	box->Release();
+	EXPECT_FALSE(box->GetGameObject()->IsActiveSelf());
 }
