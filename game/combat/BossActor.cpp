@@ -7,7 +7,11 @@ void BossActor::Init(std::string_view key, int level, Team team)
 {
 	MonsterActor::Init(key, level, team);
 	if (UIManager* ui = UIManager::Instance())
+	{
+		// Listed once however often the object is set up.
+		ui->RemoveHealthBar(this);
 		ui->AddHealthBar(this);
+	}
 	// One handler for the life of the object, however often the pool hands it out again.
 	onDead.Remove(m_healthBarHandler);
 	const Engine::Ref<BossActor> self(this);

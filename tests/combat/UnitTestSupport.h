@@ -76,6 +76,8 @@ struct TestSkillSpec
 {
 	ActiveCondition condition = ActiveCondition::ConditionAttackAnim;
 	float interval = 1.0f;
+	/// Whether the skill is ready; always when empty.
+	std::function<bool()> ready;
 	/// Told of every use, with the owner and the target.
 	std::function<void(UnitActor* owner, UnitActor* target)> onUse;
 };
@@ -93,7 +95,7 @@ public:
 	const Korvo::Table::TableSkillLevelData* GetTableSkillLevelData() const override { return m_row; }
 	bool IsOk(ActiveCondition condition) override
 	{
-		if (m_owner->isIncapacitate || condition != m_spec.condition)
+		if (m_owner->isIncapacitate || condition != m_spec.condition || (m_spec.ready && !m_spec.ready()))
 			return false;
 		return !m_row->isAttack() || FindTarget();
 	}
