@@ -53,13 +53,14 @@ void Hero(BitmapPainter& p)
 
 void Gun(BitmapPainter& p)
 {
-	const Color steel = Rgb(70, 76, 90), light = Rgb(150, 160, 175), grip = Rgb(110, 70, 40);
-	p.FillRect({14, 2, 14, 22}, grip, 4);
-	p.FillRect({8, 18, 84, 16}, kOutline, 5);
-	p.FillRect({10, 20, 80, 12}, steel, 4);
-	p.FillRect({84, 22, 36, 8}, steel, 2);
-	p.FillRect({14, 28, 60, 3}, light);
-	p.FillRect({116, 21, 10, 10}, Rgb(255, 200, 60), 3);
+	const Color steel = Rgb(70, 76, 90), light = Rgb(150, 160, 175), grip = Rgb(120, 75, 40);
+	p.FillRect({12, 2, 22, 30}, kOutline, 6);
+	p.FillRect({15, 4, 16, 26}, grip, 5);
+	p.FillRect({6, 22, 90, 24}, kOutline, 7);
+	p.FillRect({9, 25, 84, 18}, steel, 6);
+	p.FillRect({88, 28, 36, 12}, kOutline, 3);
+	p.FillRect({90, 30, 32, 8}, steel, 2);
+	p.FillRect({14, 37, 66, 4}, light, 2);
 }
 
 void Slime(BitmapPainter& p)
@@ -216,7 +217,7 @@ std::shared_ptr<Engine::SpriteAtlas> Build()
 	body("Monster_Normal_008", Golem);
 	body("Monster_Elite_003", KnightChampion);
 	body("Monster_Normal_010", Wisp);
-	atlas->Draw("Hero_Gunner_Weapon", kSize, 36, Gun, {0.16f, 0.4f}, kPixelsPerUnit * 2.0f);
+	atlas->Draw("Hero_Gunner_Weapon", kSize, 48, Gun, {0.18f, 0.35f}, kPixelsPerUnit * 1.6f);
 	atlas->Draw("Unit_Shadow", kSize, 48,
 	            [](BitmapPainter& p) {
 		            p.FillEllipse(p.Center(), {60, 20}, Rgb(0, 0, 0, 90));
