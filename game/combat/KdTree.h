@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,14 +13,15 @@
 #include "engine/Vector3.h"
 
 /// A k-d tree of items keyed by their positions, for nearest-neighbour searches. `PositionOf` is a
-/// function object giving an item's current position. Every item is one node, at once in the tree
-/// and in the insertion order; enumeration, indexing and every rebuild follow the insertion order,
-/// so the first item added stays the root.
+/// function object giving an item's current position. The items keep the order they were added
+/// in: enumeration, indexing and removal follow it, and of items at the same distance from a
+/// query the one added first is found.
 ///
-/// A node keeps the position its item had when the node was placed (on Add or on a rebuild), so a
-/// search always sees one consistent picture; UpdatePositions takes the items' current positions.
-/// In 3D mode the split axis cycles x, y, z with the depth; in 2D mode x and y alternate and z
-/// does not count (the game's plane is XY).
+/// The tree takes each item's position when the item is added and again at UpdatePositions, and
+/// searches that picture: one consistent set of positions, whatever moved since. It is built
+/// balanced (split at the median of the widest axis, a few items per leaf) on the first search
+/// after a change. In 3D mode distances count x, y and z; in 2D mode only x and y, the game's
+/// plane (z is draw depth there).
 template <typename T, typename PositionOf> class KdTree
 {
 public:
@@ -42,9 +44,9 @@ public:
 
 	void Add(T item)
 	{
-		const Engine::Vector3 position = m_positionOf(item);
+		m_places.push_back(Place(m_positionOf(item)));
 		m_items.push_back(std::move(item));
-		Place(position);
+		m_built = false;
 	}
 	void AddAll(const std::vector<T>& items)
 	{
@@ -77,7 +79,7 @@ public:
 		return count;
 	}
 
-	/// Removal rebuilds the tree from the remaining items, in order (when anything was removed).
+	/// Removes the matching items and takes the positions of the others anew.
 	template <typename Match> void RemoveAll(Match match)
 	{
 		if (std::erase_if(m_items, match) > 0)
@@ -96,21 +98,22 @@ public:
 	void Clear()
 	{
 		m_items.clear();
-		m_nodes.clear();
+		m_places.clear();
+		m_built = false;
 	}
 
-	/// Rebuilds the tree from the items' current positions, keeping the insertion order.
+	/// Takes every item's current position.
 	void UpdatePositions()
 	{
-		m_nodes.clear();
-		m_nodes.reserve(m_items.size());
+		m_places.clear();
+		m_places.reserve(m_items.size());
 		for (const T& item : m_items)
-			Place(m_positionOf(item));
+			m_places.push_back(Place(m_positionOf(item)));
+		m_built = false;
 	}
 
-	/// The item nearest to `position` (squared distance; z ignored in 2D mode), or null for an
-	/// empty tree. Of items at the same distance, the one added first wins. Items at positions
-	/// that are not numbers are never found.
+	/// The item nearest to `position` (squared distance), or null for an empty tree. Items at
+	/// positions that are not numbers are never found, and neither is anything for such a query.
 	const T* FindClosest(Engine::Vector3 position) { return Search(position, nullptr); }
 	/// The items the same search looked at, in the order it looked at them.
 	std::vector<T> FindClose(Engine::Vector3 position)
@@ -120,108 +123,199 @@ public:
 		return visited;
 	}
 
-	/// Moving averages (weight 1/100) of the nodes a search looked at and of the depth of the
-	/// nearest item found.
+	/// Moving averages (weight 1/100) of the items a search looked at and of the depth of the
+	/// leaf that held the nearest one.
 	float AverageSearchLength = 0.0f;
 	float AverageSearchDeep = 0.0f;
 
 private:
+	static constexpr int kLeafSize = 10;
+	static constexpr int kMaxDepth = 64;
 	static constexpr int32_t kNone = -1;
 
-	struct Node
+	struct Point
 	{
 		float at[3];
-		int32_t level;
-		int32_t left;
-		int32_t right;
 	};
-	/// A node still to look at, and the least squared distance any point below it can have.
+	/// An inner node splits its items on `axis` into the nodes `first` and `second`: the first
+	/// half's values reach up to `low`, the second's start at `high`. A leaf (axis -1) holds
+	/// the items of m_sorted[first .. second).
+	struct Node
+	{
+		float low;
+		float high;
+		int32_t axis;
+		int32_t first;
+		int32_t second;
+		int32_t depth;
+	};
+	/// A node still to look at: the least squared distance any item below it can have, made of
+	/// the query's distance to the node's region along each axis.
 	struct Open
 	{
 		int32_t node;
 		float bound;
+		float offset[3];
+	};
+	/// An item's position in leaf order, with its place in the insertion order.
+	struct Sorted
+	{
+		float at[3];
+		int32_t item;
 	};
 
-	int Axis(int level) const { return m_just2D ? level & 1 : level % 3; }
-
-	/// Places a node for the last item: down from the root, less to the left and greater or
-	/// equal to the right.
-	void Place(Engine::Vector3 position)
+	Point Place(Engine::Vector3 position) const { return {{position.x, position.y, m_just2D ? 0.0f : position.z}}; }
+	static bool IsPlace(const Point& point)
 	{
-		Node node{{position.x, position.y, m_just2D ? 0.0f : position.z}, 0, kNone, kNone};
-		const int32_t index = static_cast<int32_t>(m_nodes.size());
-		int32_t parent = m_nodes.empty() ? kNone : 0;
-		while (parent != kNone)
-		{
-			Node& above = m_nodes[static_cast<size_t>(parent)];
-			const int axis = Axis(above.level);
-			int32_t& child = node.at[axis] < above.at[axis] ? above.left : above.right;
-			if (child == kNone)
-			{
-				child = index;
-				node.level = above.level + 1;
-				break;
-			}
-			parent = child;
-		}
-		m_nodes.push_back(node);
+		return !std::isnan(point.at[0]) && !std::isnan(point.at[1]) && !std::isnan(point.at[2]);
 	}
-
-	float SquaredDistance(const Node& node, const float* to) const
+	static float SquaredDistance(const Sorted& a, const float* b)
 	{
-		const float dx = node.at[0] - to[0], dy = node.at[1] - to[1], dz = node.at[2] - to[2];
+		const float dx = a.at[0] - b[0], dy = a.at[1] - b[1], dz = a.at[2] - b[2];
 		return dx * dx + dy * dy + dz * dz;
 	}
 
+	void Build()
+	{
+		m_built = true;
+		m_nodes.clear();
+		m_sorted.clear();
+		for (int32_t i = 0; i < static_cast<int32_t>(m_places.size()); ++i)
+			if (const Point& place = m_places[static_cast<size_t>(i)]; IsPlace(place))
+				m_sorted.push_back({{place.at[0], place.at[1], place.at[2]}, i});
+		if (!m_sorted.empty())
+			Split(0, static_cast<int32_t>(m_sorted.size()), 0);
+	}
+
+	/// Makes the node of m_sorted[begin .. end) and returns its index.
+	int32_t Split(int32_t begin, int32_t end, int32_t depth)
+	{
+		const int32_t index = static_cast<int32_t>(m_nodes.size());
+		m_nodes.push_back({0.0f, 0.0f, kNone, begin, end, depth});
+		const int axis = end - begin > kLeafSize ? WidestAxis(begin, end) : -1;
+		if (axis < 0)
+			return index;
+		const auto first = m_sorted.begin() + begin, last = m_sorted.begin() + end;
+		const auto middle = first + (end - begin) / 2;
+		std::nth_element(first, middle, last,
+		                 [axis](const Sorted& a, const Sorted& b) { return a.at[axis] < b.at[axis]; });
+		// Taken before the halves are split in turn, which reorders them. The middle item is the
+		// least of the second half.
+		const float high = middle->at[axis];
+		float low = first->at[axis];
+		for (auto item = first + 1; item != middle; ++item)
+			low = std::max(low, item->at[axis]);
+		const int32_t below = Split(begin, static_cast<int32_t>(middle - m_sorted.begin()), depth + 1);
+		const int32_t above = Split(static_cast<int32_t>(middle - m_sorted.begin()), end, depth + 1);
+		m_nodes[static_cast<size_t>(index)] = {low, high, axis, below, above, depth};
+		return index;
+	}
+	/// The axis along which the items spread most; -1 when they all stand on one point.
+	int WidestAxis(int32_t begin, int32_t end) const
+	{
+		const int axes = m_just2D ? 2 : 3;
+		float low[3], high[3];
+		for (int axis = 0; axis < axes; ++axis)
+			low[axis] = high[axis] = m_sorted[static_cast<size_t>(begin)].at[axis];
+		for (int32_t k = begin + 1; k < end; ++k)
+			for (int axis = 0; axis < axes; ++axis)
+			{
+				const float value = m_sorted[static_cast<size_t>(k)].at[axis];
+				low[axis] = std::min(low[axis], value);
+				high[axis] = std::max(high[axis], value);
+			}
+		int widest = -1;
+		float spread = 0.0f;
+		for (int axis = 0; axis < axes; ++axis)
+			if (high[axis] - low[axis] > spread)
+			{
+				spread = high[axis] - low[axis];
+				widest = axis;
+			}
+		return widest;
+	}
+
 	/// Depth first, the side of the query first; a far side is looked at only while it can hold
-	/// a point at most as far as the best so far (equal distances may still win on order).
+	/// an item at most as far as the best so far (equal distances may still win on order).
 	const T* Search(Engine::Vector3 position, std::vector<T>* visited)
 	{
+		if (m_items.empty())
+			return nullptr;
+		if (!m_built)
+			Build();
 		if (m_nodes.empty())
 			return nullptr;
-		const float to[3] = {position.x, position.y, m_just2D ? 0.0f : position.z};
-		int32_t best = kNone;
-		float bestDistance = std::numeric_limits<float>::infinity();
+		const Point query = Place(position);
+		Candidate best;
 		int looked = 0;
-		m_open.clear();
-		m_open.push_back({0, 0.0f});
-		while (!m_open.empty())
+		// A balanced tree is at most about log2(count) deep, and the stack never holds more
+		// than one far side per level.
+		Open stack[kMaxDepth];
+		int open = 0;
+		stack[open++] = {0, 0.0f, {0.0f, 0.0f, 0.0f}};
+		while (open > 0)
 		{
-			const Open open = m_open.back();
-			m_open.pop_back();
-			if (open.bound > bestDistance)
+			Open at = stack[--open];
+			if (at.bound > best.distance)
 				continue;
-			const Node& node = m_nodes[static_cast<size_t>(open.node)];
-			++looked;
-			if (visited)
-				visited->push_back(m_items[static_cast<size_t>(open.node)]);
-			const float distance = SquaredDistance(node, to);
-			if (best == kNone ? !std::isnan(distance)
-			                  : distance < bestDistance || (distance == bestDistance && open.node < best))
+			const Node* node = &m_nodes[static_cast<size_t>(at.node)];
+			while (node->axis >= 0)
 			{
-				best = open.node;
-				bestDistance = distance;
+				const float value = query.at[node->axis];
+				const bool below = (value - node->low) + (value - node->high) < 0.0f;
+				// The far half lies at least this far along the split axis: the bound swaps what
+				// that axis gave for it.
+				const float gap = below ? node->high - value : value - node->low;
+				const float farBound = at.bound - at.offset[node->axis] + gap * gap;
+				if (farBound <= best.distance)
+				{
+					Open& far = stack[open++];
+					far = at;
+					far.node = below ? node->second : node->first;
+					far.offset[node->axis] = gap * gap;
+					far.bound = farBound;
+				}
+				at.node = below ? node->first : node->second;
+				node = &m_nodes[static_cast<size_t>(at.node)];
 			}
-			const int axis = Axis(node.level);
-			const float side = to[axis] - node.at[axis];
-			const int32_t nearChild = side < 0.0f ? node.left : node.right;
-			const int32_t farChild = side < 0.0f ? node.right : node.left;
-			if (farChild != kNone)
-				m_open.push_back({farChild, std::max(open.bound, side * side)});
-			if (nearChild != kNone)
-				m_open.push_back({nearChild, open.bound});
+			looked += node->second - node->first;
+			Scan(*node, query, best, visited);
 		}
-		AverageSearchLength = (AverageSearchLength * 99.0f + static_cast<float>(looked)) / 100.0f;
-		if (best == kNone)
+		AverageSearchLength = AverageSearchLength * 0.99f + static_cast<float>(looked) * 0.01f;
+		if (best.item == Candidate{}.item)
 			return nullptr;
-		AverageSearchDeep =
-		    (AverageSearchDeep * 99.0f + static_cast<float>(m_nodes[static_cast<size_t>(best)].level)) / 100.0f;
-		return &m_items[static_cast<size_t>(best)];
+		AverageSearchDeep = AverageSearchDeep * 0.99f + static_cast<float>(best.depth) * 0.01f;
+		return &m_items[static_cast<size_t>(best.item)];
+	}
+
+	/// The nearest so far; the sentinel item loses every tie, so the first number found wins.
+	struct Candidate
+	{
+		int32_t item = std::numeric_limits<int32_t>::max();
+		int32_t depth = 0;
+		float distance = std::numeric_limits<float>::infinity();
+	};
+	void Scan(const Node& leaf, const Point& query, Candidate& best, std::vector<T>* visited) const
+	{
+		const Sorted* sorted = m_sorted.data();
+		for (int32_t k = leaf.first; k < leaf.second; ++k)
+		{
+			const float distance = SquaredDistance(sorted[k], query.at);
+			if (distance < best.distance || (distance == best.distance && sorted[k].item < best.item))
+				best = {sorted[k].item, leaf.depth, distance};
+		}
+		if (visited)
+			for (int32_t k = leaf.first; k < leaf.second; ++k)
+				visited->push_back(m_items[static_cast<size_t>(sorted[k].item)]);
 	}
 
 	std::vector<T> m_items;
+	/// The positions taken of the items, in insertion order.
+	std::vector<Point> m_places;
+	bool m_built = false;
 	std::vector<Node> m_nodes;
-	std::vector<Open> m_open;
+	/// The positions again, in leaf order.
+	std::vector<Sorted> m_sorted;
 	bool m_just2D;
 	PositionOf m_positionOf;
 };

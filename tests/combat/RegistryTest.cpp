@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -94,14 +95,22 @@ TEST(KdTreeTest, FindsWhatAScanFinds)
 TEST(KdTreeTest, EqualDistancesGoToTheFirstAdded)
 {
 	PointTree tree;
-	tree.Add({0, {0, 10, 0}});
-	tree.Add({1, {-4, 0, 0}});
-	tree.Add({2, {4, 0, 0}});
-	// From (0, 0) the search looks right of the root first and meets the later one first.
-	EXPECT_EQ(tree.FindClosest({0, 0, 0})->id, 1);
-	const std::vector<Point> visited = tree.FindClose({0, 0, 0});
-	ASSERT_EQ(visited.size(), 3u);
-	EXPECT_EQ(visited[1].id, 2);
+	tree.Add({0, {-5, 0, 0}});
+	tree.Add({1, {5, 0, 0}});
+	for (int i = 0; i < 15; ++i)
+	{
+		tree.Add({2 + 2 * i, {-100.0f - static_cast<float>(i), 0, 0}});
+		tree.Add({3 + 2 * i, {100.0f + static_cast<float>(i), 0, 0}});
+	}
+	// The halves split between the two, and from (0, 0) the search looks at the later one's
+	// half first: the earlier one still wins the tie.
+	EXPECT_EQ(tree.FindClosest({0, 0, 0})->id, 0);
+	std::vector<int> order;
+	for (const Point& point : tree.FindClose({0, 0, 0}))
+		order.push_back(point.id);
+	const auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+	EXPECT_LT(at(1), at(0));
+	EXPECT_LT(order.size(), 32u) << "the far ends were never looked at";
 }
 
 TEST(KdTreeTest, EdgeCasesOfTheSearch)
