@@ -1,0 +1,5 @@
+#include "game/flow/BaseUIPopup.h"
+
+void BaseUIPopup::Focus()
+{
+}
