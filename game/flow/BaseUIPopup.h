@@ -20,8 +20,8 @@
 /// - Pause the game with PauseGame in Initialize and ResumeGame in Release, never with the time
 ///   scale itself: the pause is counted, so the game stands still until the last popup (or
 ///   rebirth) lets go, and a popup dropped with its scene gives its pause back by itself.
-/// - Register message handlers with `EventManager::AddListener<Message>(this, &Popup::Handler)`
-///   in Initialize and remove them in Release; they end with the popup in any case.
+/// - Register message handlers with `EventManager::AddListener(this, &Popup::Handler)` in
+///   Initialize and remove them in Release; they end with the popup in any case.
 /// - Every popup needs a way out: a button, or a choice handler, that closes it.
 class BaseUIPopup : public Engine::Component
 {

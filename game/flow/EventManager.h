@@ -15,8 +15,9 @@
 /// message class, kept for the whole process. The cards and rows of a popup tell the popup what
 /// was chosen through it (ChooseAbility, Upgrade).
 ///
-/// A handler is a member function of an engine object (a component, usually the popup itself),
-/// and the object is part of its identity: the same object and function are registered once.
+/// A handler is a member function of an engine object (a component, usually the popup itself):
+/// `EventManager::AddListener(this, &UIUpgradePopup::OnUpgradeHandle)`. The object is part of
+/// its identity: the same object and function are registered once.
 /// A registration cannot outlive its owner: once the owner is being destroyed, or is gone with
 /// a scene that was dropped without its release code running, the handler is never called
 /// again and its entry is dropped. Removing it on release is still the tidy way.
@@ -30,9 +31,11 @@ class EventManager
 public:
 	/// Registers `handler` of `owner` for messages of class T; nothing happens when that pair is
 	/// registered already.
-	template <typename T, typename Owner> static void AddListener(Owner* owner, void (Owner::*handler)(const T&));
+	template <typename T, typename Owner>
+	static void AddListener(std::type_identity_t<Owner>* owner, void (Owner::*handler)(const T&));
 	/// Unregisters it; nothing happens when it is not registered.
-	template <typename T, typename Owner> static void RemoveListener(Owner* owner, void (Owner::*handler)(const T&));
+	template <typename T, typename Owner>
+	static void RemoveListener(std::type_identity_t<Owner>* owner, void (Owner::*handler)(const T&));
 	/// Calls the handlers of the message's run-time class (not those of its bases) before it
 	/// returns; with none, the message is dropped.
 	static void Broadcast(const BaseEventMessage& message);
@@ -87,7 +90,8 @@ private:
 	void (Owner::*m_handler)(const T&);
 };
 
-template <typename T, typename Owner> void EventManager::AddListener(Owner* owner, void (Owner::*handler)(const T&))
+template <typename T, typename Owner>
+void EventManager::AddListener(std::type_identity_t<Owner>* owner, void (Owner::*handler)(const T&))
 {
 	static_assert(std::is_base_of_v<BaseEventMessage, T>, "messages derive from BaseEventMessage");
 	static_assert(std::is_base_of_v<Engine::Object, Owner>, "a handler belongs to an engine object");
@@ -95,7 +99,8 @@ template <typename T, typename Owner> void EventManager::AddListener(Owner* owne
 		Add(typeid(T), std::make_shared<MemberListener<T, Owner>>(owner, handler));
 }
 
-template <typename T, typename Owner> void EventManager::RemoveListener(Owner* owner, void (Owner::*handler)(const T&))
+template <typename T, typename Owner>
+void EventManager::RemoveListener(std::type_identity_t<Owner>* owner, void (Owner::*handler)(const T&))
 {
 	if (owner && handler)
 		Remove(typeid(T), MemberListener<T, Owner>(owner, handler));
