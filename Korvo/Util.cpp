@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 
 namespace Korvo
 {
@@ -76,6 +77,12 @@ Engine::Routine Delayed(std::function<void()> action, double duration, Engine::R
 		action();
 }
 } // namespace
+
+Engine::Vector2 Util::GetAxesRaw()
+{
+	s_axisRaw = {Engine::Input::GetAxisRaw(Horizontal), Engine::Input::GetAxisRaw(Vertical)};
+	return s_axisRaw;
+}
 
 std::string& Util::GetStringBuilder()
 {

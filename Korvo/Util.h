@@ -34,6 +34,8 @@ public:
 	static constexpr int Sec2Msc = 1000;
 	static inline const Engine::Vector3 flipLeft{-1.0f, 1.0f, 1.0f};
 	static inline const Engine::Vector3 flipRight{1.0f, 1.0f, 1.0f};
+	/// The raw axes GetAxesRaw read last.
+	static inline Engine::Vector2 s_axisRaw;
 
 	// Text
 
@@ -121,6 +123,11 @@ public:
 	/// not fit an int gives the smallest int.
 	static int PercentageUnclamped(float current, float max);
 	static int Percentage(float current, float max);
+
+	// Input
+
+	/// The raw axes "Horizontal" and "Vertical" (-1, 0 or 1, no smoothing), kept in s_axisRaw.
+	static Engine::Vector2 GetAxesRaw();
 
 	// Vectors and angles (degrees)
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -19,6 +20,8 @@
 #include "engine/Vector2.h"
 #include "engine/Vector3.h"
 #include "engine/Vector4.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/tween/Ease.h"
 
 namespace Engine
 {
@@ -208,6 +211,40 @@ template <> struct FieldCodec<Color>
 	static bool Read(const nlohmann::json& value, Color& out, FieldReader&, std::string& error)
 	{
 		return Detail::ReadColor(value, out, error);
+	}
+};
+
+/// A curve is written as AnimationCurve::FromJson reads it (an object with "keys", or a list of keys).
+template <> struct FieldCodec<AnimationCurve>
+{
+	static bool Read(const nlohmann::json& value, AnimationCurve& out, FieldReader&, std::string& error)
+	{
+		std::optional<AnimationCurve> curve = AnimationCurve::FromJson(value, &error);
+		if (!curve)
+			return false;
+		out = std::move(*curve);
+		return true;
+	}
+};
+
+/// An ease is written by name ("InOutSine") or as its number.
+template <> struct FieldCodec<Ease>
+{
+	static bool Read(const nlohmann::json& value, Ease& out, FieldReader&, std::string& error)
+	{
+		if (value.is_string())
+		{
+			const std::optional<Ease> named = EaseFunction::FromName(value.get<std::string>());
+			if (!named)
+				return Detail::Expected("the name of an ease", value, error);
+			out = *named;
+			return true;
+		}
+		if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
+		    value.get<int64_t>() > static_cast<int64_t>(Ease::InOutBounce))
+			return Detail::Expected("an ease name or number", value, error);
+		out = static_cast<Ease>(value.get<int64_t>());
+		return true;
 	}
 };
 

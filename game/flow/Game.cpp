@@ -1,7 +1,12 @@
 #include "game/flow/Game.h"
 
 #include "engine/GameObject.h"
+#include "game/combat/CameraManager.h"
+#include "game/combat/InputManager.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/ResourceManager.h"
 #include "game/combat/Team.h"
+#include "game/flow/AnalyticsManager.h"
 #include "game/flow/GameSession.h"
 #include "game/flow/LogEventSystem.h"
 #include "game/flow/PersistentData.h"
@@ -19,12 +24,26 @@ void Game::Init()
 
 void Game::OnInit()
 {
+	if (ResourceManager* resources = ResourceManager::Instance())
+		resources->Initialize();
+	if (PoolManager* pools = PoolManager::Instance())
+		pools->Initialize();
+	if (CameraManager* camera = CameraManager::Instance())
+		camera->CalculateAspectRatio();
+	if (InputManager* input = InputManager::Instance())
+	{
+		input->Initialize();
+		input->FirstTouchDone = PersistentData::FIRST_TOUCH_DONE();
+		input->onFirstTouch = AnalyticsManager::ReportFirstUserInteraction;
+	}
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
 }
 
 void Game::Release()
 {
+	if (PoolManager* pools = PoolManager::Instance())
+		pools->Release();
 }
 
 void Game::Update()

@@ -3,9 +3,11 @@
 #include "Korvo/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameScene.h"
 #include "game/flow/Title.h"
 
 namespace
@@ -20,7 +22,13 @@ void BuildTitle()
 void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
+	CombatRegistry::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
-	Engine::SceneManager::Register("Game", [] { Engine::GameObject::Create("Game")->AddComponent<Game>(); });
+	Engine::SceneManager::Register("Game",
+	                               []
+	                               {
+		                               GameScene::Build();
+		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
+	                               });
 }

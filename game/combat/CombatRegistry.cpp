@@ -1,0 +1,41 @@
+#include "game/combat/CombatRegistry.h"
+
+#include "Korvo/Experimentals/Pool.h"
+#include "engine/TypeRegistry.h"
+#include "game/combat/AreaMasks.h"
+#include "game/combat/CameraManager.h"
+#include "game/combat/EffectObject.h"
+#include "game/combat/GameConfig.h"
+#include "game/combat/GameHierachy.h"
+#include "game/combat/InputManager.h"
+#include "game/combat/Layers.h"
+#include "game/combat/OverlapStay2DManager.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/RangeCircle.h"
+#include "game/combat/ResourceManager.h"
+#include "game/combat/SortingLayers.h"
+#include "game/combat/TrailBias.h"
+#include "game/combat/UIManager.h"
+#include "game/combat/UnitActor.h"
+
+void CombatRegistry::Register()
+{
+	Korvo::Experimentals::Pool::RegisterType();
+	auto& registry = Engine::TypeRegistry::Instance();
+	registry.Register<UnitActor>();
+	registry.Register<PoolManager>();
+	registry.Register<OverlapStay2DManager>();
+	registry.Register<InputManager>();
+	CameraManager::RegisterType();
+	GameHierachy::RegisterType();
+	ResourceManager::RegisterType();
+	UIManager::RegisterType();
+	EffectObject::RegisterType();
+	GameConfig::RegisterType();
+	RangeCircle::RegisterType();
+	RangeCircle::RegisterTemplates();
+	TrailBias::RegisterType();
+	Layers::DefineNames();
+	AreaMasks::DefineNames();
+	SortingLayers::DefineNames();
+}

@@ -1,0 +1,6 @@
+#include "game/combat/OverlapStay2DManager.h"
+
+void OverlapStay2DManager::Add(ICollision2DReceiver* receiver, Engine::Collider2D* collider)
+{
+	collision2DReceivers.push_back({collider, receiver});
+}

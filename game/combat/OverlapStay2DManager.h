@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "Korvo/MonoSingleton.h"
+#include "engine/Collider2D.h"
+#include "engine/Ref.h"
+
+/// Something told about 2D contacts that last.
+class ICollision2DReceiver
+{
+public:
+	virtual ~ICollision2DReceiver() = default;
+};
+
+/// A collider and the receiver listening to it.
+struct Collision2DData
+{
+	Engine::Ref<Engine::Collider2D> collider;
+	ICollision2DReceiver* receiver = nullptr;
+};
+
+/// A list of receivers of lasting 2D contacts. Nothing in the game registers with it yet.
+class OverlapStay2DManager : public Korvo::MonoSingleton<OverlapStay2DManager>
+{
+public:
+	std::vector<Collision2DData> collision2DReceivers;
+	std::vector<Engine::Ref<Engine::Collider2D>> collider2Ds;
+
+	/// Appends the pair; no receiver is told anything yet.
+	void Add(ICollision2DReceiver* receiver, Engine::Collider2D* collider);
+
+protected:
+	bool WantsUpdates() const override { return false; }
+};

@@ -1,0 +1,106 @@
+#include "game/combat/RangeCircle.h"
+
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+#include "engine/TypeRegistry.h"
+#include "engine/render/DefaultSprites.h"
+#include "engine/tween/Tweens.h"
+#include "game/combat/Colors.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/ShaderKeys.h"
+#include "game/combat/SkillPrefabs.h"
+
+void RangeCircle::Init(Team team, RangeType rangeType, float rangeAngle, float rangeRadius, float angle, float time)
+{
+	Begin(team, angle);
+	if (rangeType == RangeType::Circle)
+	{
+		if (SpriteRenderer)
+			SpriteRenderer->Properties().SetFloat(ShaderKeys::RANGE_ANGLE, rangeAngle);
+		GetTransform()->SetLocalScale({rangeRadius, rangeRadius, rangeRadius});
+	}
+	else
+		GetTransform()->SetLocalScale({rangeRadius, rangeAngle, 1.0f});
+	Fill(time);
+}
+
+void RangeCircle::InitRectangle(Team team, float x, float y, float angle, float time)
+{
+	Begin(team, angle);
+	GetTransform()->SetLocalScale(Engine::Vector3::One());
+	if (SpriteRenderer)
+		SpriteRenderer->drawSize = Engine::Vector2{x / 5.0f, y / 5.0f};
+	Fill(time);
+}
+
+void RangeCircle::Begin(Team team, float angle)
+{
+	Engine::Tweens::Kill(this);
+	GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
+	const Engine::Color color = team == Team::Player1 ? Colors::green : Colors::red;
+	if (!SpriteRenderer)
+		return;
+	SpriteRenderer->color = color;
+	SpriteRenderer->Properties().SetColor(ShaderKeys::MAIN_COL, color);
+	SpriteRenderer->Properties().SetColor(ShaderKeys::RANGE_FLOW, color);
+}
+
+void RangeCircle::Fill(float time)
+{
+	Engine::Ref<Engine::SpriteRenderer> renderer = SpriteRenderer;
+	const auto setDuration = [renderer](float value)
+	{
+		if (renderer)
+			renderer->Properties().SetFloat(ShaderKeys::DURATION, value);
+	};
+	if (time <= 0.0f)
+	{
+		setDuration(1.0f);
+		return;
+	}
+	setDuration(0.0f);
+	Engine::Ref<RangeCircle> self(this);
+	Engine::Tweens::FromTo<float>(setDuration, 0.0f, 1.0f, time)
+	    .SetEase(Engine::Ease::InSine)
+	    .SetTarget(this)
+	    .OnComplete(
+	        [self]
+	        {
+		        if (self)
+			        self->Release();
+	        });
+}
+
+void RangeCircle::Release()
+{
+	Engine::Tweens::Kill(this);
+	if (PoolManager::Pool* pool = PoolManager::Effect())
+		pool->Despawn(this);
+}
+
+void RangeCircle::RegisterType()
+{
+	Engine::TypeRegistry::Instance().Register<RangeCircle>().Field("SpriteRenderer", &RangeCircle::SpriteRenderer);
+}
+
+void RangeCircle::RegisterTemplates()
+{
+	// Built in code: the sprite renderer has no template form.
+	const auto marker = [](const char* name, const char* sprite)
+	{
+		return [name, sprite](Engine::Transform* parent)
+		{
+			Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+			auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
+			renderer->sprite = Engine::DefaultSprites::Get(sprite);
+			renderer->sortingLayerName = "Ground";
+			renderer->color = Engine::Color::White().WithAlpha(0.35f);
+			object->AddComponent<RangeCircle>()->SpriteRenderer = renderer;
+			return object;
+		};
+	};
+	Engine::Templates::RegisterBuilder(std::string("Prefab/Pooled/Effect/") + SkillPrefabs::RANGE_CIRCLE,
+	                                   marker(SkillPrefabs::RANGE_CIRCLE, "Circle"));
+	Engine::Templates::RegisterBuilder(std::string("Prefab/Pooled/Effect/") + SkillPrefabs::RANGE_BOX,
+	                                   marker(SkillPrefabs::RANGE_BOX, "White"));
+}

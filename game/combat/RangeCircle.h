@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Korvo/DB/RangeType.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/combat/Team.h"
+
+/// The range marker of a skill, from the Effect pool: a sector or a box on the ground in its
+/// team's colour (green for the hero's side, red for the others). With a time it fills over that
+/// time ("_Duration" from 0 to 1) and then goes back to the pool by itself; without one it stays
+/// full until released.
+class RangeCircle : public Engine::Component
+{
+public:
+	/// The marker's sprite; its property block carries the marker's values.
+	Engine::Ref<Engine::SpriteRenderer> SpriteRenderer;
+
+	/// A sector of rangeAngle degrees and radius rangeRadius (Circle), or a box scaled
+	/// (rangeRadius, rangeAngle) (Rectangle), turned by angle degrees about z.
+	void Init(Team team, RangeType rangeType, float rangeAngle, float rangeRadius, float angle, float time);
+	/// A box drawn x / 5 by y / 5, turned by angle degrees about z.
+	void InitRectangle(Team team, float x, float y, float angle, float time);
+	/// Stops the fill and returns the marker to the Effect pool.
+	void Release();
+
+	static void RegisterType();
+	/// Registers the pooled templates "RangeCircle" and "RangeBox" of the Effect pool.
+	static void RegisterTemplates();
+
+protected:
+	bool WantsUpdates() const override { return false; }
+
+private:
+	void Begin(Team team, float angle);
+	void Fill(float time);
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Korvo/MonoSingleton.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+/// What the "Game" scene loads by name: the templates of the five pools, and the sprites of its
+/// atlases indexed by sprite name once per run, so an icon change costs one lookup.
+class ResourceManager : public Korvo::MonoSingleton<ResourceManager>
+{
+public:
+	/// Pool templates by path ("Prefab/Pool/UnitPool"), each holding one Korvo::Experimentals::Pool.
+	std::string unitPool;
+	std::string bulletPool;
+	std::string ability;
+	std::string uiPool;
+	std::string effectPool;
+	/// Atlases by name: a registered atlas of that name, else the sheet at that resource path.
+	std::vector<std::string> SpriteAtlas;
+	/// Sprites by name, filled by Initialize.
+	std::map<std::string, std::shared_ptr<const Engine::Sprite>, std::less<>> resources;
+
+	/// Indexes the sprites of every atlas, in order. A name already indexed keeps its first
+	/// sprite; each later one is logged (the log text is the name).
+	void Initialize();
+	void InitializeSpriteAtlas(const Engine::SpriteAtlas& atlas);
+	/// The sprite of that name, or null.
+	std::shared_ptr<const Engine::Sprite> Get(std::string_view name) const;
+	/// The sprite of that name from the scene's ResourceManager, or null.
+	static std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view name);
+
+	static void RegisterType();
+
+protected:
+	bool WantsUpdates() const override { return false; }
+};

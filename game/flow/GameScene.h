@@ -1,0 +1,17 @@
+#pragma once
+
+/// The "Game" scene: its managers and roots come from the scene data; the main camera, the
+/// canvases and the floating joystick are built here, since the data has no form for them yet.
+class GameScene
+{
+public:
+	static constexpr const char* kData = "Scene/Game";
+	/// The view height in world units is twice this.
+	static constexpr float kOrthographicSize = 8.0f;
+
+	static void Build();
+
+private:
+	static void BuildCamera();
+	static void BuildCanvases();
+};
