@@ -2,6 +2,16 @@
 
 #include "Korvo/TransformExtensions.h"
 #include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+UIPopupManager* UIPopupManager::Create(Engine::Transform* canvas)
+{
+	Engine::GameObject* object = Engine::GameObject::CreateWith<Engine::RectTransform>("UIPopupManager", canvas);
+	auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
+	rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+	rect->SetSizeDelta({0.0f, 0.0f});
+	return object->AddComponent<UIPopupManager>();
+}
 
 void UIPopupManager::Show(BaseUIPopup* popup, std::any param)
 {

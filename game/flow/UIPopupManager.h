@@ -83,6 +83,10 @@ public:
 
 	static constexpr std::string_view kTemplateFolder = "Prefab/UI/";
 
+	/// The manager of a scene, on an object stretched over `canvas`, so that its popups cover
+	/// the screen above what the canvas sorts below.
+	static UIPopupManager* Create(Engine::Transform* canvas);
+
 	/// Opens the popup of class T from the template named after the class, with `param` as its
 	/// parameter: clones it under this object, sets the parameter, initialises it, stacks it.
 	/// Null, with a log line naming the template, when the template is missing or has no T at
