@@ -115,7 +115,7 @@ public:
 			return;
 		Close(stack.template RemoveAs<T>());
 	}
-	/// Closes the top popup; nothing when there is none.
+	/// Closes the top popup (one still initialising counts as the top); nothing when there is none.
 	void ClosePopup();
 	/// Closes popups from the top until none is left.
 	void ClearPopup();
