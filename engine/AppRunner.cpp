@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screenshot.h"
 #include "engine/CommandLine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -123,6 +124,7 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 		Screenshot::Request(options.screenshot.string(), options.screenshotFrame);
 	Time::UseBootClock(!options.headless);
 
+	EngineTypes::Register();
 	if (app.registerContent)
 		app.registerContent();
 	int status = 0;

@@ -44,7 +44,9 @@ public:
 
 	/// Reads and checks a whole document (types, fields, values and references), so that cloning
 	/// cannot fail half-way. Null with `error` naming the object, component and field at fault.
-	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error);
+	/// `source` (the template's path) names it in what building it logs.
+	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error,
+	                                             std::string source = {});
 	static std::shared_ptr<const Template> FromBuilder(Builder builder);
 
 	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }
@@ -82,8 +84,11 @@ private:
 	int Resolve(std::string_view path) const;
 	int FindBelow(int node, std::string_view path) const;
 	bool HasComponent(int node, const TypeInfo& type) const;
-	bool ReadAllFields(const std::vector<GameObject*>* objects, std::string& error) const;
+	/// Checks every field (no objects: stops at the first fault) or sets them on the built
+	/// objects, going on past a fault that only showed while building (a sprite not loaded).
+	bool ReadAllFields(const std::vector<GameObject*>* objects, std::vector<std::string>& errors) const;
 
+	std::string m_source;
 	std::vector<Node> m_nodes;
 	std::vector<int> m_roots;
 	bool m_scene = false;
