@@ -5,17 +5,17 @@
 #include <iostream>
 
 #include "engine/Application.h"
-#include "engine/Platform.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/render/Screenshot.h"
 #include "engine/CommandLine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screenshot.h"
 
 namespace Engine
 {

@@ -157,8 +157,8 @@ void RegisterNavigation(TypeRegistry& registry)
 	    .Field<NavArea>("area", [](NavMeshRegion& r, NavArea v) { r.SetArea(v.value); })
 	    .Field<Vector2>("size", [](NavMeshRegion& r, Vector2 v) { r.SetSize(v); })
 	    .Field<Vector2>("offset", [](NavMeshRegion& r, Vector2 v) { r.SetOffset(v); })
-	    .Field<std::vector<Vector2>>("outline", [](NavMeshRegion& r, std::vector<Vector2> v)
-	                                 { r.SetOutline(std::move(v)); });
+	    .Field<std::vector<Vector2>>("outline",
+	                                 [](NavMeshRegion& r, std::vector<Vector2> v) { r.SetOutline(std::move(v)); });
 	registry.Register<NavMeshObstacle>("NavMeshObstacle")
 	    .Field<NavMeshObstacle::Shape>("shape", [](NavMeshObstacle& o, NavMeshObstacle::Shape v) { o.SetShape(v); })
 	    .Field<Vector2>("size", [](NavMeshObstacle& o, Vector2 v) { o.SetSize(v); })
@@ -191,8 +191,8 @@ void RegisterRendering(TypeRegistry& registry)
 {
 	registry.Register<Renderer>("Renderer")
 	    .Field("color", &Renderer::color)
-	    .Field<SortingLayerName>("sortingLayerName", [](Renderer& r, SortingLayerName v)
-	                             { r.sortingLayerName = std::move(v.value); })
+	    .Field<SortingLayerName>("sortingLayerName",
+	                             [](Renderer& r, SortingLayerName v) { r.sortingLayerName = std::move(v.value); })
 	    .Field("sortingOrder", &Renderer::sortingOrder);
 	registry.Register<SpriteRenderer, Renderer>("SpriteRenderer")
 	    .Field("sprite", &SpriteRenderer::sprite)
@@ -259,8 +259,8 @@ void RegisterLayout(TypeRegistry& registry)
 	registry.Register<Canvas>("Canvas")
 	    .Field("renderMode", &Canvas::renderMode)
 	    .Field("sortingOrder", &Canvas::sortingOrder)
-	    .Field<SortingLayerName>("sortingLayerName", [](Canvas& c, SortingLayerName v)
-	                             { c.sortingLayerName = std::move(v.value); })
+	    .Field<SortingLayerName>("sortingLayerName",
+	                             [](Canvas& c, SortingLayerName v) { c.sortingLayerName = std::move(v.value); })
 	    .Field("worldCamera", &Canvas::worldCamera)
 	    .Field("scaleMode", &Canvas::scaleMode)
 	    .Field("scaleFactor", &Canvas::scaleFactor)

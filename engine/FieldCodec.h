@@ -52,8 +52,7 @@ const TypeInfo* FindTypeInfo(const std::type_info& type);
 /// The names an enumeration registered (value i is names[i]), or null when it registered none.
 const std::vector<std::string>* FindEnumNames(const std::type_info& type);
 /// One of `names` or its number.
-bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out,
-                  std::string& error);
+bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out, std::string& error);
 } // namespace Detail
 
 template <> struct FieldCodec<bool>
@@ -326,8 +325,8 @@ template <> struct FieldCodec<std::shared_ptr<const AudioClip>>
 /// An animator controller is written as its resource path, or null.
 template <> struct FieldCodec<std::shared_ptr<const AnimatorController>>
 {
-	static bool Read(const nlohmann::json& value, std::shared_ptr<const AnimatorController>& out,
-	                 FieldReader& reader, std::string& error);
+	static bool Read(const nlohmann::json& value, std::shared_ptr<const AnimatorController>& out, FieldReader& reader,
+	                 std::string& error);
 };
 
 /// A mixer group is written as {"mixer": "Sound/Mixers/Master", "group": "Music"} (the group by

@@ -134,8 +134,7 @@ const std::vector<std::string>* FindEnumNames(const std::type_info& type)
 	return TypeRegistry::Instance().EnumNames(type);
 }
 
-bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out,
-                  std::string& error)
+bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out, std::string& error)
 {
 	if (value.is_string())
 	{
