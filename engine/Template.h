@@ -23,13 +23,15 @@ class TypeInfo;
 ///
 /// The JSON of one object:
 ///   {"name": "Room_1", "active": true, "layer": 0, "tag": "Untagged",
-///    "transform": {"type": "Engine.Transform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
+///    "transform": {"type": "RectTransform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
 ///    "components": [{"type": "Korvo.Experimentals.Pool", "enabled": true, "fields": {"name": value}}],
 ///    "children": [ objects ]}
 /// Every member may be left out. A document is one object (a template) or {"objects": [...]}
 /// (the roots of a scene). A reference field names another object of the document by its path:
 /// in a template "." is the root and "Body/Weapon" a descendant; in a scene the first part of
-/// the path names one of the roots.
+/// the path names one of the roots. Fields are set in the order their type registered them.
+/// The engine's components (EngineTypes) and how values are written are listed in
+/// Resources/README.md.
 /// Where a clone's root goes in the world, set before its wake hooks run.
 struct Placement
 {
