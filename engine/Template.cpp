@@ -93,12 +93,10 @@ public:
 			return Fail(where, problem, error);
 		node.where = where + " '" + node.name + "'";
 		if (!ReadMember(json, "active", node.active, plain, problem) ||
-		    !ReadMember(json, "layer", node.layer, plain, problem) ||
-		    !ReadMember(json, "tag", node.tag, plain, problem))
+		    !ReadMember(json, "layer", node.layer, plain, problem) || !ReadMember(json, "tag", node.tag, plain, problem))
 			return Fail(node.where, problem, error);
 		if (node.layer < 0 || node.layer > 31)
-			return Fail(node.where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)",
-			            error);
+			return Fail(node.where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)", error);
 		if (!ParseTransform(json, node, problem) || !ParseComponents(json, node, problem))
 			return Fail(node.where, problem, error);
 
@@ -329,8 +327,7 @@ bool Template::ReadAllFields(const std::vector<GameObject*>* objects, std::vecto
 
 std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suffix, const Placement* placement) const
 {
-	const auto place = [placement](GameObject& root)
-	{
+	const auto place = [placement](GameObject& root) {
 		if (!placement)
 			return;
 		root.GetTransform()->SetPosition(placement->position);
