@@ -246,8 +246,11 @@ dtCrowdAgentParams ParametersOf(const NavMeshAgent& agent, int filterSlot)
 	params.collisionQueryRange = std::max(agent.GetRadius(), 0.1f) * 12.0f;
 	params.pathOptimizationRange = std::max(agent.GetRadius(), 0.1f) * 30.0f;
 	params.separationWeight = 2.0f;
-	params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-	                     DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+	// No separation: it pushes agents apart across the whole query range (12 radii), so a chaser
+	// stayed some 1.6 units off the agent it chased and a melee attacker never came within reach.
+	// Avoidance alone keeps agents from running into each other.
+	params.updateFlags =
+	    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
 	params.obstacleAvoidanceType = 0;
 	params.queryFilterType = static_cast<unsigned char>(filterSlot);
 	params.userData = const_cast<NavMeshAgent*>(&agent);

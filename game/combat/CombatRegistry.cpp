@@ -4,12 +4,15 @@
 #include "engine/EngineTypes.h"
 #include "engine/TypeRegistry.h"
 #include "game/combat/AreaMasks.h"
+#include "game/combat/BossActor.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/EffectObject.h"
 #include "game/combat/GameConfig.h"
 #include "game/combat/GameHierachy.h"
+#include "game/combat/HeroActor.h"
 #include "game/combat/InputManager.h"
 #include "game/combat/Layers.h"
+#include "game/combat/MonsterActor.h"
 #include "game/combat/OverlapStay2DManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
@@ -18,6 +21,9 @@
 #include "game/combat/TrailBias.h"
 #include "game/combat/UIManager.h"
 #include "game/combat/UnitActor.h"
+#include "game/combat/UnitManager.h"
+#include "game/combat/UnitTag.h"
+#include "game/combat/UnitTemplates.h"
 
 void CombatRegistry::Register()
 {
@@ -26,6 +32,11 @@ void CombatRegistry::Register()
 	Korvo::Experimentals::Pool::RegisterType();
 	auto& registry = Engine::TypeRegistry::Instance();
 	registry.Register<UnitActor>();
+	registry.Register<HeroActor, UnitActor>();
+	registry.Register<MonsterActor, UnitActor>();
+	registry.Register<BossActor, MonsterActor>();
+	registry.Register<UnitManager>();
+	UnitTag::RegisterType();
 	registry.Register<PoolManager>();
 	registry.Register<OverlapStay2DManager>();
 	registry.Register<InputManager>();
@@ -37,6 +48,7 @@ void CombatRegistry::Register()
 	GameConfig::RegisterType();
 	RangeCircle::RegisterType();
 	RangeCircle::RegisterTemplates();
+	UnitTemplates::Register();
 	TrailBias::RegisterType();
 	Layers::DefineNames();
 	AreaMasks::DefineNames();

@@ -1,5 +1,7 @@
 #include "game/flow/GameScenes.h"
 
+#include <memory>
+
 #include "Korvo/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -7,6 +9,7 @@
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/Title.h"
 
@@ -23,6 +26,7 @@ void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
+	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",

@@ -21,6 +21,7 @@ protected:
 	static UnitActor* Boss(int hp)
 	{
 		UnitActor* boss = GameObject::Create("Boss")->AddComponent<UnitActor>();
+		boss->stats.Health().BaseValue = 100.0f;
 		boss->SetCurrentHp(hp);
 		return boss;
 	}

@@ -180,6 +180,24 @@ TEST_F(NavMeshAgentTest, AChasedTargetThatKeepsMovingIsFollowed)
 	EXPECT_LT(Vector2::Distance(At(chaser), target), 0.1f);
 }
 
+TEST_F(NavMeshAgentTest, AChaserComesUpToTheAgentItChases)
+{
+	NavMeshAgent* standing = Agent({3, 2});
+	standing->SetRadius(0.4f);
+	// A slow walker, as melee monsters are: pushed apart by the others it would stop well short.
+	NavMeshAgent* chaser = Agent({8, 2});
+	chaser->SetRadius(0.32f);
+	chaser->SetSpeed(2.0f);
+	for (int frame = 0; frame < 60 * 4; ++frame)
+	{
+		ASSERT_TRUE(chaser->SetDestination(At(standing)));
+		Frames(1);
+	}
+	const float gap = Vector2::Distance(At(chaser), At(standing));
+	EXPECT_LT(gap, 1.0f) << "close enough for a short reach";
+	EXPECT_GT(gap, 0.5f) << "but not into the other";
+}
+
 TEST_F(NavMeshAgentTest, ManyAgentsKeepApartAndOffTheWall)
 {
 	std::vector<NavMeshAgent*> agents;

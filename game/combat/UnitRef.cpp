@@ -1,0 +1,13 @@
+#include "game/combat/UnitRef.h"
+
+#include "game/combat/UnitActor.h"
+
+UnitRef::UnitRef(UnitActor* unit) : m_unit(unit), m_life(unit ? unit->GetInitialID() : 0)
+{
+}
+
+UnitActor* UnitRef::Get() const
+{
+	UnitActor* unit = m_unit.Get();
+	return unit && unit->GetInitialID() == m_life ? unit : nullptr;
+}

@@ -1,0 +1,58 @@
+#include "game/combat/UtilDamage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/combat/EnumExtension.h"
+#include "game/combat/UnitActor.h"
+
+namespace
+{
+constexpr float kEliteBonusThreshold = 0.01f;
+constexpr float kFarBonusMaxUnits = 10.0f;
+} // namespace
+
+int UtilDamage::ToInt(double value)
+{
+	if (std::isnan(value))
+		return 0;
+	if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+		return std::numeric_limits<int>::max();
+	if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+		return std::numeric_limits<int>::min();
+	return static_cast<int>(value);
+}
+
+int UtilDamage::Critical(const UnitActor& attacker, int damage)
+{
+	return ToInt(attacker.stats[StatsType::CriticalDamage] * static_cast<float>(damage));
+}
+
+int UtilDamage::FarBonus(const UnitActor& attacker, int damage, float distance)
+{
+	const float bonus = attacker.stats[StatsType::DamageBonusToFarUnit];
+	if (!(bonus > 0.0f))
+		return damage;
+	const float units = std::isnan(distance) ? 0.0f : std::clamp(std::floor(distance), 0.0f, kFarBonusMaxUnits);
+	return ToInt((bonus * units + 1.0f) * static_cast<float>(damage));
+}
+
+int UtilDamage::EliteBonus(const UnitActor* attacker, const UnitActor& victim, int damage)
+{
+	const Korvo::Table::TableUnitData* row = victim.GetTableUnitData();
+	if (!attacker || !row || !EnumExtension::IsElite(row->type()))
+		return damage;
+	const float bonus = attacker->stats[StatsType::DamageBonusToEliteUnit];
+	if (!(bonus > kEliteBonusThreshold))
+		return damage;
+	return ToInt(static_cast<float>(damage) * (1.0f + bonus));
+}
+
+int UtilDamage::Reduced(const UnitActor& victim, int damage, bool isExecution)
+{
+	if (isExecution)
+		return std::max(0, damage);
+	const int reduction = ToInt(victim.stats[StatsType::DamageReduction] * static_cast<float>(damage));
+	return std::max(0, damage - std::max(0, reduction));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/combat/IRunBridge.h"
+
+/// The run's side of the bridge the fight reports through: the game installs it at start-up.
+/// What is not answered here yet keeps the bridge's do-nothing default.
+class GameRunBridge : public IRunBridge
+{
+public:
+	/// The funnel step "05. First Enemy Killed", reported once.
+	void ReportEnemyKilled() override;
+};
