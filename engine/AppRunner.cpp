@@ -5,16 +5,17 @@
 #include <iostream>
 
 #include "engine/Application.h"
-#include "engine/Platform.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/render/Screenshot.h"
 #include "engine/CommandLine.h"
+#include "engine/EngineTypes.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Screenshot.h"
 
 namespace Engine
 {
@@ -123,6 +124,7 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 		Screenshot::Request(options.screenshot.string(), options.screenshotFrame);
 	Time::UseBootClock(!options.headless);
 
+	EngineTypes::Register();
 	if (app.registerContent)
 		app.registerContent();
 	int status = 0;

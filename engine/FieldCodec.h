@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -26,6 +27,11 @@
 namespace Engine
 {
 
+class AnimatorController;
+class AudioClip;
+class AudioMixerGroup;
+struct Sprite;
+
 /// Decoding of one field value from the JSON of a template or a settings asset. Each
 /// specialisation has `Read(json, out, reader, error)`, false with a message on a bad value.
 /// Any type without a specialisation is read as a record registered in the type registry.
@@ -43,6 +49,10 @@ bool ReadColor(const nlohmann::json& value, Color& out, std::string& error);
 bool ReadRecord(const std::type_info& type, const nlohmann::json& value, void* out, FieldReader& reader,
                 std::string& error);
 const TypeInfo* FindTypeInfo(const std::type_info& type);
+/// The names an enumeration registered (value i is names[i]), or null when it registered none.
+const std::vector<std::string>* FindEnumNames(const std::type_info& type);
+/// One of `names` or its number.
+bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out, std::string& error);
 } // namespace Detail
 
 template <> struct FieldCodec<bool>
@@ -106,11 +116,20 @@ template <typename T> struct FieldCodec<T, std::enable_if_t<std::is_floating_poi
 	}
 };
 
-/// Enumerations are written as their numbers.
+/// Enumerations are written by name when their names are registered (TypeRegistry::RegisterEnum),
+/// or as their numbers.
 template <typename T> struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>>
 {
 	static bool Read(const nlohmann::json& value, T& out, FieldReader& reader, std::string& error)
 	{
+		if (const std::vector<std::string>* names = Detail::FindEnumNames(typeid(T)))
+		{
+			int64_t index = 0;
+			if (!Detail::ReadEnumName(value, *names, index, error))
+				return false;
+			out = static_cast<T>(index);
+			return true;
+		}
 		std::underlying_type_t<T> number{};
 		if (!FieldCodec<std::underlying_type_t<T>>::Read(value, number, reader, error))
 			return false;
@@ -268,6 +287,53 @@ template <typename T> struct FieldCodec<std::vector<T>>
 		}
 		return true;
 	}
+};
+
+/// A value that may be absent, written as null.
+template <typename T> struct FieldCodec<std::optional<T>>
+{
+	static bool Read(const nlohmann::json& value, std::optional<T>& out, FieldReader& reader, std::string& error)
+	{
+		if (value.is_null())
+		{
+			out.reset();
+			return true;
+		}
+		T item{};
+		if (!FieldCodec<T>::Read(value, item, reader, error))
+			return false;
+		out = std::move(item);
+		return true;
+	}
+};
+
+/// A sprite is written by name (null for none). Atlases are registered while the program runs, so
+/// the name is looked up when a clone is built: in the registered atlases, then the engine's own.
+template <> struct FieldCodec<std::shared_ptr<const Sprite>>
+{
+	static bool Read(const nlohmann::json& value, std::shared_ptr<const Sprite>& out, FieldReader& reader,
+	                 std::string& error);
+};
+
+/// A sound clip is written as its resource path ("Sound/Clips/Hit", ".wav" implied), or null.
+template <> struct FieldCodec<std::shared_ptr<const AudioClip>>
+{
+	static bool Read(const nlohmann::json& value, std::shared_ptr<const AudioClip>& out, FieldReader& reader,
+	                 std::string& error);
+};
+
+/// An animator controller is written as its resource path, or null.
+template <> struct FieldCodec<std::shared_ptr<const AnimatorController>>
+{
+	static bool Read(const nlohmann::json& value, std::shared_ptr<const AnimatorController>& out, FieldReader& reader,
+	                 std::string& error);
+};
+
+/// A mixer group is written as {"mixer": "Sound/Mixers/Master", "group": "Music"} (the group by
+/// name or path in that mixer), or null for none.
+template <> struct FieldCodec<AudioMixerGroup*>
+{
+	static bool Read(const nlohmann::json& value, AudioMixerGroup*& out, FieldReader& reader, std::string& error);
 };
 
 /// A reference to another object of the same template, written as its path from the template's

@@ -215,9 +215,10 @@ private:
 	Template& m_target;
 };
 
-std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, std::string& error)
+std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, std::string& error, std::string source)
 {
 	auto parsed = std::make_shared<Template>();
+	parsed->m_source = std::move(source);
 	Parser parser(*parsed);
 	if (document.is_object() && document.contains("objects"))
 	{
@@ -234,8 +235,12 @@ std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, 
 	}
 	else if (!parser.ParseNode(document, -1, "object", 0, error))
 		return nullptr;
-	if (!parsed->ReadAllFields(nullptr, error))
+	std::vector<std::string> errors;
+	if (!parsed->ReadAllFields(nullptr, errors))
+	{
+		error = errors.front();
 		return nullptr;
+	}
 	return parsed;
 }
 
@@ -290,35 +295,34 @@ bool Template::HasComponent(int node, const TypeInfo& type) const
 	                   [&type](const ComponentNode& component) { return component.type->IsA(type); });
 }
 
-bool Template::ReadAllFields(const std::vector<GameObject*>* objects, std::string& error) const
+bool Template::ReadAllFields(const std::vector<GameObject*>* objects, std::vector<std::string>& errors) const
 {
 	Reader reader(*this, objects);
+	const auto read = [&](const TypeInfo& type, const nlohmann::json& fields, Object* target, const std::string& where)
+	{
+		std::string problem;
+		if (fields.is_null() || type.ReadObjectFields(fields, target, reader, problem))
+			return true;
+		errors.push_back(where + ": " + problem);
+		return !reader.IsChecking();
+	};
 	for (size_t i = 0; i < m_nodes.size(); ++i)
 	{
 		const Node& node = m_nodes[i];
 		GameObject* object = objects ? (*objects)[i] : nullptr;
-		std::string problem;
-		if (!node.transformFields.is_null() &&
-		    !node.transformType->ReadObjectFields(node.transformFields, object ? object->GetTransform() : nullptr,
-		                                          reader, problem))
-		{
-			error = node.where + " > transform: " + problem;
+		if (!read(*node.transformType, node.transformFields, object ? object->GetTransform() : nullptr,
+		          node.where + " > transform"))
 			return false;
-		}
 		for (size_t c = 0; c < node.components.size(); ++c)
 		{
 			const ComponentNode& component = node.components[c];
 			// Components sit after the transform, in template order.
 			Component* live = object ? object->Components()[c + 1].get() : nullptr;
-			if (!component.fields.is_null() &&
-			    !component.type->ReadObjectFields(component.fields, live, reader, problem))
-			{
-				error = node.where + " > " + component.where + ": " + problem;
+			if (!read(*component.type, component.fields, live, node.where + " > " + component.where))
 				return false;
-			}
 		}
 	}
-	return true;
+	return errors.empty();
 }
 
 std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suffix, const Placement* placement) const
@@ -362,9 +366,11 @@ std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suf
 			if (!node.enabled)
 				component->SetEnabled(false);
 		}
-	std::string error;
-	if (!ReadAllFields(&objects, error))
-		Log::Error("template fields not set: " + error);
+	std::vector<std::string> errors;
+	ReadAllFields(&objects, errors);
+	for (const std::string& error : errors)
+		Log::Error("template" + (m_source.empty() ? std::string() : " '" + m_source + "'") +
+		           ": field not set: " + error);
 	std::vector<GameObject*> roots;
 	for (int root : m_roots)
 	{

@@ -23,13 +23,15 @@ class TypeInfo;
 ///
 /// The JSON of one object:
 ///   {"name": "Room_1", "active": true, "layer": 0, "tag": "Untagged",
-///    "transform": {"type": "Engine.Transform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
+///    "transform": {"type": "RectTransform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
 ///    "components": [{"type": "Korvo.Experimentals.Pool", "enabled": true, "fields": {"name": value}}],
 ///    "children": [ objects ]}
 /// Every member may be left out. A document is one object (a template) or {"objects": [...]}
 /// (the roots of a scene). A reference field names another object of the document by its path:
 /// in a template "." is the root and "Body/Weapon" a descendant; in a scene the first part of
-/// the path names one of the roots.
+/// the path names one of the roots. Fields are set in the order their type registered them.
+/// The engine's components (EngineTypes) and how values are written are listed in
+/// Resources/README.md.
 /// Where a clone's root goes in the world, set before its wake hooks run.
 struct Placement
 {
@@ -44,7 +46,9 @@ public:
 
 	/// Reads and checks a whole document (types, fields, values and references), so that cloning
 	/// cannot fail half-way. Null with `error` naming the object, component and field at fault.
-	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error);
+	/// `source` (the template's path) names it in what building it logs.
+	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error,
+	                                             std::string source = {});
 	static std::shared_ptr<const Template> FromBuilder(Builder builder);
 
 	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }
@@ -82,8 +86,11 @@ private:
 	int Resolve(std::string_view path) const;
 	int FindBelow(int node, std::string_view path) const;
 	bool HasComponent(int node, const TypeInfo& type) const;
-	bool ReadAllFields(const std::vector<GameObject*>* objects, std::string& error) const;
+	/// Checks every field (no objects: stops at the first fault) or sets them on the built
+	/// objects, going on past a fault that only showed while building (a sprite not loaded).
+	bool ReadAllFields(const std::vector<GameObject*>* objects, std::vector<std::string>& errors) const;
 
+	std::string m_source;
 	std::vector<Node> m_nodes;
 	std::vector<int> m_roots;
 	bool m_scene = false;

@@ -39,7 +39,7 @@ const Templates::Entry& Templates::Fetch(std::string_view path)
 		entry.error = "template '" + std::string(path) + "': " + error;
 		break;
 	case Resources::ReadResult::Ok:
-		entry.parsed = Template::Parse(document, error);
+		entry.parsed = Template::Parse(document, error, std::string(path));
 		if (!entry.parsed)
 			entry.error =
 			    "template '" + std::string(path) + "' (file " + Resources::Find(path)->string() + "): " + error;

@@ -49,22 +49,40 @@ bool TypeInfo::ReadFields(const nlohmann::json& fields, Self self, FieldReader& 
 	if (!fields.is_object())
 		return Detail::Expected("an object of fields", fields, error);
 	for (const auto& [name, value] : fields.items())
-	{
-		const TypeInfo* owner = nullptr;
-		const FieldInfo* field = FindField(name, &owner);
-		if (!field)
+		if (!FindField(name))
 		{
 			error = "field '" + name + "': " + m_name + " has no such field";
 			return false;
 		}
-		std::string problem;
-		if (!field->set(self(*owner), value, reader, problem))
+	// Fields are set in the order their types registered them, bases first, whatever order the
+	// document lists them in: a setter may rely on those before it (a slider's range before its
+	// value, a rectangle's anchors before its position).
+	std::vector<const TypeInfo*> chain;
+	for (const TypeInfo* at = this; at; at = at->m_base)
+		chain.insert(chain.begin(), at);
+	std::string problems;
+	for (const TypeInfo* owner : chain)
+		for (const FieldInfo& field : owner->m_fields)
 		{
-			error = "field '" + name + "': " + problem;
-			return false;
+			const auto value = fields.find(field.name);
+			// A field a derived type registered again under the same name is set once, by it.
+			if (value == fields.end() || FindField(field.name) != &field)
+				continue;
+			std::string problem;
+			if (field.set(self(*owner), *value, reader, problem))
+				continue;
+			problems += (problems.empty() ? "field '" : "; field '") + field.name + "': " + problem;
+			// A check stops at the first fault; a clone sets every field it can.
+			if (reader.IsChecking())
+			{
+				error = std::move(problems);
+				return false;
+			}
 		}
-	}
-	return true;
+	if (problems.empty())
+		return true;
+	error = std::move(problems);
+	return false;
 }
 
 bool TypeInfo::ReadObjectFields(const nlohmann::json& fields, Object* object, FieldReader& reader,

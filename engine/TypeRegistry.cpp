@@ -1,5 +1,7 @@
 #include "engine/TypeRegistry.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 #include "engine/Transform.h"
 
@@ -14,8 +16,8 @@ TypeRegistry& TypeRegistry::Instance()
 
 TypeRegistry::TypeRegistry()
 {
-	Register<Component, void>();
-	Register<Transform, Component>()
+	Register<Component, void>("Component");
+	Register<Transform, Component>("Transform")
 	    .Field<Vector3>("position", [](Transform& t, Vector3 v) { t.SetLocalPosition(v); })
 	    .Field<Quaternion>("rotation", [](Transform& t, Quaternion q) { t.SetLocalRotation(q); })
 	    .Field<Vector3>("scale", [](Transform& t, Vector3 v) { t.SetLocalScale(v); });
@@ -50,6 +52,12 @@ const TypeInfo* TypeRegistry::Find(const std::type_info& type) const
 {
 	const auto found = m_byType.find(std::type_index(type));
 	return found == m_byType.end() ? nullptr : found->second;
+}
+
+const std::vector<std::string>* TypeRegistry::EnumNames(const std::type_info& type) const
+{
+	const auto found = m_enumNames.find(std::type_index(type));
+	return found == m_enumNames.end() ? nullptr : &found->second;
 }
 
 namespace Detail
@@ -119,6 +127,35 @@ bool ReadRecord(const std::type_info& type, const nlohmann::json& value, void* o
 const TypeInfo* FindTypeInfo(const std::type_info& type)
 {
 	return TypeRegistry::Instance().Find(type);
+}
+
+const std::vector<std::string>* FindEnumNames(const std::type_info& type)
+{
+	return TypeRegistry::Instance().EnumNames(type);
+}
+
+bool ReadEnumName(const nlohmann::json& value, const std::vector<std::string>& names, int64_t& out, std::string& error)
+{
+	if (value.is_string())
+	{
+		const auto found = std::find(names.begin(), names.end(), value.get<std::string>());
+		if (found != names.end())
+		{
+			out = found - names.begin();
+			return true;
+		}
+	}
+	else if (value.is_number_integer() && value.get<int64_t>() >= 0 &&
+	         value.get<int64_t>() < static_cast<int64_t>(names.size()))
+	{
+		out = value.get<int64_t>();
+		return true;
+	}
+	std::string choices;
+	for (const std::string& name : names)
+		choices += (choices.empty() ? "\"" : ", \"") + name + "\"";
+	error = "expected one of " + choices + ", found " + Quote(value);
+	return false;
 }
 
 } // namespace Detail

@@ -86,6 +86,15 @@ public:
 	const TypeInfo* Find(const std::type_info& type) const;
 	template <typename T> const TypeInfo* Of() const { return Find(typeid(T)); }
 
+	/// Lets fields of enumeration T be written by name: `names[i]` names the value i. Registering
+	/// again replaces the names.
+	template <typename T> void RegisterEnum(std::vector<std::string> names)
+	{
+		static_assert(std::is_enum_v<T>);
+		m_enumNames[std::type_index(typeid(T))] = std::move(names);
+	}
+	const std::vector<std::string>* EnumNames(const std::type_info& type) const;
+
 private:
 	TypeRegistry();
 	TypeInfo& Add(std::string name, std::type_index type, const TypeInfo* base, bool& added);
@@ -93,6 +102,7 @@ private:
 	std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> m_byName;
 	std::unordered_map<std::type_index, TypeInfo*> m_byType;
 	std::vector<std::unique_ptr<TypeInfo>> m_refused;
+	std::unordered_map<std::type_index, std::vector<std::string>> m_enumNames;
 };
 
 template <typename T, typename Base> TypeBuilder<T> TypeRegistry::Register(std::string name)

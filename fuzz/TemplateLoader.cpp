@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
@@ -40,6 +41,7 @@ void RegisterOnce()
 	static const bool registered = []
 	{
 		Engine::Log::SetConsoleEnabled(false);
+		Engine::EngineTypes::Register();
 		auto& registry = Engine::TypeRegistry::Instance();
 		registry.Register<Point>("Fuzz.Point").Field("x", &Point::x).Field("label", &Point::label);
 		registry.Register<Probe>("Fuzz.Probe")

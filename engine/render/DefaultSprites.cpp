@@ -47,10 +47,15 @@ std::shared_ptr<SpriteAtlas> Build()
 }
 } // namespace
 
-std::shared_ptr<const Sprite> DefaultSprites::Get(std::string_view name)
+std::shared_ptr<const Sprite> DefaultSprites::Find(std::string_view name)
 {
 	static const std::shared_ptr<SpriteAtlas> atlas = Build();
-	auto sprite = atlas->GetSprite(name);
+	return atlas->GetSprite(name);
+}
+
+std::shared_ptr<const Sprite> DefaultSprites::Get(std::string_view name)
+{
+	auto sprite = Find(name);
 	if (!sprite)
 		Log::Error("no engine sprite '" + std::string(name) + "'");
 	return sprite;

@@ -15,6 +15,8 @@ class DefaultSprites
 {
 public:
 	static std::shared_ptr<const Sprite> Get(std::string_view name);
+	/// The same, null without a log line when the engine has no sprite of that name.
+	static std::shared_ptr<const Sprite> Find(std::string_view name);
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "game/combat/CombatRegistry.h"
 
 #include "Korvo/Experimentals/Pool.h"
+#include "engine/EngineTypes.h"
 #include "engine/TypeRegistry.h"
 #include "game/combat/AreaMasks.h"
 #include "game/combat/BossActor.h"
@@ -26,6 +27,8 @@
 
 void CombatRegistry::Register()
 {
+	// The game's templates hold engine components too; a program has registered them already.
+	Engine::EngineTypes::Register();
 	Korvo::Experimentals::Pool::RegisterType();
 	auto& registry = Engine::TypeRegistry::Instance();
 	registry.Register<UnitActor>();

@@ -1,18 +1,42 @@
 #include "game/combat/GamePause.h"
 
+#include <utility>
+
 #include "engine/Time.h"
 
-GamePause::GamePause()
+GamePause::GamePause(GamePause&& other) noexcept : m_held(std::exchange(other.m_held, false))
 {
-	if (s_holds++ == 0)
-	{
-		s_resumeScale = Engine::Time::TimeScale();
-		Engine::Time::SetTimeScale(0.0f);
-	}
 }
 
-GamePause::~GamePause()
+GamePause& GamePause::operator=(GamePause&& other) noexcept
 {
-	if (m_holding && --s_holds == 0)
-		Engine::Time::SetTimeScale(s_resumeScale);
+	if (this != &other)
+	{
+		Give();
+		m_held = std::exchange(other.m_held, false);
+	}
+	return *this;
+}
+
+void GamePause::Take()
+{
+	if (m_held)
+		return;
+	m_held = true;
+	++s_held;
+	Apply();
+}
+
+void GamePause::Give()
+{
+	if (!m_held)
+		return;
+	m_held = false;
+	--s_held;
+	Apply();
+}
+
+void GamePause::Apply()
+{
+	Engine::Time::SetTimeScale(s_held > 0 ? 0.0f : 1.0f);
 }

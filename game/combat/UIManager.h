@@ -36,6 +36,9 @@ public:
 	void SetCurrentButtonPosition(int index);
 	/// The button at the index; null when the index is negative or there is no such button.
 	Engine::Button* CurrentButton() const;
+	/// Where an opened popup asks for the UI's focus. Popups are worked with the pointer (and the
+	/// scripted input), so nothing moves the focus yet.
+	void FocusSelectable(Engine::Component* /*popup*/) {}
 
 	static void RegisterType();
 

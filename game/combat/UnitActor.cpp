@@ -384,7 +384,8 @@ Engine::Routine UnitActor::DeadComplete(UnitRef source)
 Engine::Routine UnitActor::RebirthAsync()
 {
 	{
-		const GamePause pause;
+		GamePause pause;
+		pause.Take();
 		SetCurrentHp(1);
 		OnRebirth();
 		co_await Engine::WaitRealSeconds(WholeMilliseconds(GameConfig::DelayBeforeRebirth()));

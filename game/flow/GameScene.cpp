@@ -7,6 +7,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/GameHierachy.h"
+#include "game/flow/UIPopupManager.h"
 
 void GameScene::Build()
 {
@@ -39,6 +40,7 @@ void GameScene::BuildCanvases()
 	Engine::Canvas* hud = screen("CanvasHUD", 10);
 	Engine::Canvas* popup = screen("CanvasPopup", 20);
 	Engine::FloatingJoystick::Create(hud->GetTransform());
+	UIPopupManager::Create(popup->GetTransform());
 	if (GameHierachy* roots = GameHierachy::Instance())
 	{
 		roots->canvasDamage = damage->GetTransform();

@@ -1,7 +1,8 @@
 #pragma once
 
 /// The "Game" scene: its managers and roots come from the scene data; the main camera, the
-/// canvases and the floating joystick are built here, since the data has no form for them yet.
+/// canvases with the floating joystick and the popup manager are built here, since the data has
+/// no form for them yet.
 class GameScene
 {
 public:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "common/KilledWriter.h"
 #include <nlohmann/json.hpp>
 
 #include "Korvo/LocalSave.h"
@@ -370,40 +372,21 @@ TEST_F(LocalSaveTest, KilledWhileSavingTheFileIsTheOldOrTheNewOneWhole)
 	std::uniform_int_distribution<int> pauses(0, 3000);
 	for (int round = 0; round < 12; ++round)
 	{
-		int acks[2];
-		ASSERT_EQ(pipe(acks), 0);
-		const pid_t child = fork();
-		ASSERT_GE(child, 0);
-		if (child == 0)
-		{
-			close(acks[0]);
-			Engine::Log::SetConsoleEnabled(false);
-			LocalSave save;
-			save.Open("user.dat", "0.1.0", true);
-			const std::optional<Progress> last = save.Load<Progress>();
-			for (int i = last ? last->counter + 1 : 1;; ++i)
-			{
-				if (!save.Save(Progress{i, textOf(i)}))
-					_exit(4);
-				if (write(acks[1], &i, sizeof i) != sizeof i)
-					_exit(5);
-			}
-		}
-		close(acks[1]);
-		int acknowledged = 0;
-		int value = 0;
-		for (int seen = 0; seen < 2 + round * 3 && read(acks[0], &value, sizeof value) == sizeof value; ++seen)
-			acknowledged = value;
 		// Right after an acknowledgement the writer is only starting its next save; a pause of
 		// its own length for every round lets the kill fall anywhere in it.
-		usleep(static_cast<useconds_t>(pauses(random)));
-		kill(child, SIGKILL);
-		while (read(acks[0], &value, sizeof value) == sizeof value)
-			acknowledged = value;
-		close(acks[0]);
-		int status = 0;
-		waitpid(child, &status, 0);
-		ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, status " << status;
+		const int acknowledged = KillWhileWriting(
+		    [&textOf](const std::function<void(int)>& ack) {
+			    LocalSave save;
+			    save.Open("user.dat", "0.1.0", true);
+			    const std::optional<Progress> last = save.Load<Progress>();
+			    for (int i = last ? last->counter + 1 : 1;; ++i)
+			    {
+				    if (!save.Save(Progress{i, textOf(i)}))
+					    _exit(4);
+				    ack(i);
+			    }
+		    },
+		    2 + round * 3, static_cast<unsigned>(pauses(random)));
 
 		LocalSave save;
 		ASSERT_TRUE(save.Open("user.dat", "0.1.0", true));

@@ -68,20 +68,14 @@ TEST_F(UnitLifeTest, ARebirthNeverRestartsTimeUnderAnotherPause)
 	UnitActor* slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
 	GiveRebirths(hero, 2);
 	{
-		const GamePause popup;
+		GamePause popup;
+		popup.Take();
 		Kill(hero, slime);
 		WaitOutRebirth();
 		EXPECT_EQ(hero->CurrentHp(), hero->stats.Health()) << "revived";
 		EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f) << "the popup still holds its pause";
 	}
 	EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "the last hold lets time run";
-
-	// A pause set straight on the clock comes back as it was.
-	Time::SetTimeScale(0.0f);
-	Kill(hero, slime);
-	WaitOutRebirth();
-	EXPECT_FLOAT_EQ(Time::TimeScale(), 0.0f);
-	Time::SetTimeScale(1.0f);
 }
 
 TEST_F(UnitLifeTest, AKillDuringARebirthEndsItAndTheFreeze)

@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/EngineTypes.h"
 #include "engine/Runtime.h"
 
-/// Starts every test on an empty runtime and leaves none behind.
+/// Starts every test on an empty runtime, with the engine's types registered, and leaves none behind.
 class EngineTest : public ::testing::Test
 {
 protected:
-	void SetUp() override { Engine::Runtime::Instance().Reset(); }
+	void SetUp() override
+	{
+		Engine::EngineTypes::Register();
+		Engine::Runtime::Instance().Reset();
+	}
 	void TearDown() override { Engine::Application::Instance().Shutdown(); }
 
 	static void Frames(int count, double delta = Engine::Application::kHeadlessFrameTime)

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "common/KilledWriter.h"
 #include <sqlite3.h>
 
 #include "TempFolder.h"
@@ -144,40 +146,22 @@ TEST_F(PreferencesTest, KilledWhileSavingEveryValueIsItsOldOrItsNewOne)
 	constexpr int kKeys = 6;
 	for (int round = 0; round < 6; ++round)
 	{
-		int acks[2];
-		ASSERT_EQ(pipe(acks), 0);
-		const pid_t child = fork();
-		ASSERT_GE(child, 0);
-		if (child == 0)
-		{
-			close(acks[0]);
-			Log::SetConsoleEnabled(false);
-			if (!Preferences::Open(file))
-				_exit(3);
-			for (int i = Preferences::GetInt("counter") + 1;; ++i)
-			{
-				for (int key = 0; key < kKeys; ++key)
-					Preferences::SetString("text " + std::to_string(key) + ".value", Payload(i, key));
-				Preferences::SetFloat("half.counter", static_cast<float>(i) * 0.5f);
-				Preferences::SetInt("counter", i);
-				if (!Preferences::Save())
-					_exit(4);
-				if (write(acks[1], &i, sizeof i) != sizeof i)
-					_exit(5);
-			}
-		}
-		close(acks[1]);
-		int acknowledged = 0;
-		int value = 0;
-		for (int seen = 0; seen < 3 + round * 4 && read(acks[0], &value, sizeof value) == sizeof value; ++seen)
-			acknowledged = value;
-		kill(child, SIGKILL);
-		while (read(acks[0], &value, sizeof value) == sizeof value)
-			acknowledged = value;
-		close(acks[0]);
-		int status = 0;
-		waitpid(child, &status, 0);
-		ASSERT_TRUE(WIFSIGNALED(status)) << "the writer failed on its own, status " << status;
+		const int acknowledged = KillWhileWriting(
+		    [this](const std::function<void(int)>& ack) {
+			    if (!Preferences::Open(file))
+				    _exit(3);
+			    for (int i = Preferences::GetInt("counter") + 1;; ++i)
+			    {
+				    for (int key = 0; key < kKeys; ++key)
+					    Preferences::SetString("text " + std::to_string(key) + ".value", Payload(i, key));
+				    Preferences::SetFloat("half.counter", static_cast<float>(i) * 0.5f);
+				    Preferences::SetInt("counter", i);
+				    if (!Preferences::Save())
+					    _exit(4);
+				    ack(i);
+			    }
+		    },
+		    3 + round * 4);
 
 		ASSERT_TRUE(Preferences::Open(file));
 		const int counter = Preferences::GetInt("counter");

@@ -1,8 +1,5 @@
-#include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "FlowFixture.h"
+#include "common/KilledWriter.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/flow/BoolPrefs.h"
@@ -138,34 +135,17 @@ TEST_F(PlayRecordsTest, ALossCountsAFailAndRaisesTheHighestClearOnlyAboveTheBest
 TEST_F(PlayRecordsTest, RecordsSurviveTheProcessBeingKilledRightAfterTheyAreWritten)
 {
 	Engine::Preferences::Close();
-	int acknowledged[2];
-	ASSERT_EQ(pipe(acknowledged), 0);
-	const pid_t child = fork();
-	ASSERT_GE(child, 0);
-	if (child == 0)
-	{
-		close(acknowledged[0]);
-		Engine::Log::SetConsoleEnabled(false);
-		if (!Engine::Preferences::Open(folder / "preferences.db"))
-			_exit(3);
-		PersistentData::UpdateSession();
-		PersistentData::PLAY_COUNT(1);
-		PersistentData::IS_POSSIBLE_BOT_INIT(true);
-		PersistentData::RecordResult(false, 4, 1);
-		const char done = 1;
-		if (write(acknowledged[1], &done, 1) != 1)
-			_exit(4);
-		pause();
-		_exit(5);
-	}
-	close(acknowledged[1]);
-	char done = 0;
-	ASSERT_EQ(read(acknowledged[0], &done, 1), 1);
-	close(acknowledged[0]);
-	kill(child, SIGKILL);
-	int status = 0;
-	waitpid(child, &status, 0);
-	ASSERT_TRUE(WIFSIGNALED(status));
+	KillWhileWriting(
+	    [this](const std::function<void(int)>& ack) {
+		    if (!Engine::Preferences::Open(folder / "preferences.db"))
+			    _exit(3);
+		    PersistentData::UpdateSession();
+		    PersistentData::PLAY_COUNT(1);
+		    PersistentData::IS_POSSIBLE_BOT_INIT(true);
+		    PersistentData::RecordResult(false, 4, 1);
+		    ack(1);
+	    },
+	    1);
 
 	ASSERT_TRUE(Engine::Preferences::Open(folder / "preferences.db"));
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 1);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Korvo/DB/TableUpgradeData.h"
+#include "game/flow/BaseEventMessage.h"
+
+/// An upgrade row was clicked.
+class Upgrade : public BaseEventMessage
+{
+public:
+	/// The row to buy; null when the gold does not suffice.
+	const Korvo::Table::TableUpgradeData* TableData = nullptr;
+};
