@@ -1,9 +1,11 @@
 // The nearest enemy among 100, 1,000 and 10,000 units: the registry's k-d tree against a plain scan
 // and against nanoflann, on the same units and the same queries. "Search" looks up one nearest
 // unit in a built tree; "Frame" is what the registry does for each search in the game: the tree
-// rebuilt from the units' current positions, then the search. The ratios come at the end.
+// rebuilt from the units' current positions, then the search. Each runs nine times; the ratios of
+// the fastest runs come at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <map>
@@ -157,6 +159,18 @@ void BM_Frame_Nanoflann(benchmark::State& state)
 	}
 }
 
+double Fastest(const std::vector<double>& times)
+{
+	return *std::min_element(times.begin(), times.end());
+}
+
+/// 100, 1,000 and 10,000 units, nine repetitions of each, reported by their fastest.
+void Sizes(benchmark::internal::Benchmark* benchmark)
+{
+	benchmark->Arg(100)->Arg(1000)->Arg(10000)->Repetitions(9)->ComputeStatistics("min", Fastest);
+	benchmark->DisplayAggregatesOnly(true);
+}
+
 /// The console table, then the ratios of the runs it saw.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -164,8 +178,11 @@ public:
 	void ReportRuns(const std::vector<Run>& runs) override
 	{
 		ConsoleReporter::ReportRuns(runs);
+		// The fastest of the repetitions: the machine may be busy with other work, which only
+		// ever makes a run slower.
 		for (const Run& run : runs)
-			m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+			if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+				m_nanoseconds[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
 	}
 	void Finalize() override
 	{
@@ -188,12 +205,12 @@ private:
 };
 } // namespace
 
-BENCHMARK(BM_Search_KdTree)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_Search_Scan)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_Search_Nanoflann)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_Frame_KdTree)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_Frame_Scan)->Arg(100)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_Frame_Nanoflann)->Arg(100)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_Search_KdTree)->Apply(Sizes);
+BENCHMARK(BM_Search_Scan)->Apply(Sizes);
+BENCHMARK(BM_Search_Nanoflann)->Apply(Sizes);
+BENCHMARK(BM_Frame_KdTree)->Apply(Sizes);
+BENCHMARK(BM_Frame_Scan)->Apply(Sizes);
+BENCHMARK(BM_Frame_Nanoflann)->Apply(Sizes);
 
 int main(int argc, char** argv)
 {

@@ -130,7 +130,6 @@ public:
 
 private:
 	static constexpr int kLeafSize = 10;
-	static constexpr int kMaxDepth = 64;
 	static constexpr int32_t kNone = -1;
 
 	struct Point
@@ -148,14 +147,6 @@ private:
 		int32_t first;
 		int32_t second;
 		int32_t depth;
-	};
-	/// A node still to look at: the least squared distance any item below it can have, made of
-	/// the query's distance to the node's region along each axis.
-	struct Open
-	{
-		int32_t node;
-		float bound;
-		float offset[3];
 	};
 	/// An item's position in leaf order, with its place in the insertion order.
 	struct Sorted
@@ -235,8 +226,8 @@ private:
 		return widest;
 	}
 
-	/// Depth first, the side of the query first; a far side is looked at only while it can hold
-	/// an item at most as far as the best so far (equal distances may still win on order).
+	/// Depth first; equal distances may still win on order, so a far side as far as the best so far
+	/// is looked at too. The depth is that of a balanced tree, about log2(count).
 	const T* Search(Engine::Vector3 position, std::vector<T>* visited)
 	{
 		if (m_items.empty())
@@ -248,39 +239,8 @@ private:
 		const Point query = Place(position);
 		Candidate best;
 		int looked = 0;
-		// A balanced tree is at most about log2(count) deep, and the stack never holds more
-		// than one far side per level.
-		Open stack[kMaxDepth];
-		int open = 0;
-		stack[open++] = {0, 0.0f, {0.0f, 0.0f, 0.0f}};
-		while (open > 0)
-		{
-			Open at = stack[--open];
-			if (at.bound > best.distance)
-				continue;
-			const Node* node = &m_nodes[static_cast<size_t>(at.node)];
-			while (node->axis >= 0)
-			{
-				const float value = query.at[node->axis];
-				const bool below = (value - node->low) + (value - node->high) < 0.0f;
-				// The far half lies at least this far along the split axis: the bound swaps what
-				// that axis gave for it.
-				const float gap = below ? node->high - value : value - node->low;
-				const float farBound = at.bound - at.offset[node->axis] + gap * gap;
-				if (farBound <= best.distance)
-				{
-					Open& far = stack[open++];
-					far = at;
-					far.node = below ? node->second : node->first;
-					far.offset[node->axis] = gap * gap;
-					far.bound = farBound;
-				}
-				at.node = below ? node->first : node->second;
-				node = &m_nodes[static_cast<size_t>(at.node)];
-			}
-			looked += node->second - node->first;
-			Scan(*node, query, best, visited);
-		}
+		float offset[3] = {0.0f, 0.0f, 0.0f};
+		Descend(0, 0.0f, offset, query, best, looked, visited);
 		AverageSearchLength = AverageSearchLength * 0.99f + static_cast<float>(looked) * 0.01f;
 		if (best.item == Candidate{}.item)
 			return nullptr;
@@ -295,6 +255,32 @@ private:
 		int32_t depth = 0;
 		float distance = std::numeric_limits<float>::infinity();
 	};
+	/// The query's side of a node first, then the other side while it can still hold an item at
+	/// most as far as the best so far: the least distance of the other side swaps what the split
+	/// axis gave the bound (`offset`) for its gap along that axis.
+	void Descend(int32_t index, float bound, float* offset, const Point& query, Candidate& best, int& looked,
+	             std::vector<T>* visited) const
+	{
+		const Node& node = m_nodes[static_cast<size_t>(index)];
+		if (node.axis < 0)
+		{
+			looked += node.second - node.first;
+			Scan(node, query, best, visited);
+			return;
+		}
+		const float value = query.at[node.axis];
+		const bool below = (value - node.low) + (value - node.high) < 0.0f;
+		const float gap = below ? node.high - value : value - node.low;
+		Descend(below ? node.first : node.second, bound, offset, query, best, looked, visited);
+		const float farBound = bound - offset[node.axis] + gap * gap;
+		if (farBound > best.distance)
+			return;
+		const float kept = offset[node.axis];
+		offset[node.axis] = gap * gap;
+		Descend(below ? node.second : node.first, farBound, offset, query, best, looked, visited);
+		offset[node.axis] = kept;
+	}
+
 	void Scan(const Node& leaf, const Point& query, Candidate& best, std::vector<T>* visited) const
 	{
 		const Sorted* sorted = m_sorted.data();
