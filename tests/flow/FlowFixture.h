@@ -12,6 +12,7 @@
 #include "engine/AnalyticsClient.h"
 #include "engine/Application.h"
 #include "engine/MainThread.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "engine/SocialClient.h"
@@ -96,6 +97,17 @@ protected:
 	{
 		EndProcess();
 		Engine::Preferences::Close();
+	}
+
+	/// An offscreen display of a phone's shape, recorded audio: the game scene without a window.
+	static bool StartOffscreenPlatform(int width = 540, int height = 960)
+	{
+		Engine::PlatformOptions options;
+		options.display.mode = Engine::DisplayMode::Offscreen;
+		options.display.width = width;
+		options.display.height = height;
+		options.audio = Engine::AudioMode::Recording;
+		return Engine::Platform::Start(options);
 	}
 
 	/// What a new process starts with.

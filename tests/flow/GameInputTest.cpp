@@ -32,12 +32,7 @@ protected:
 	void SetUp() override
 	{
 		FlowTest::SetUp();
-		PlatformOptions options;
-		options.display.mode = DisplayMode::Offscreen;
-		options.display.width = 540;
-		options.display.height = 960;
-		options.audio = AudioMode::Recording;
-		ASSERT_TRUE(Platform::Start(options));
+		ASSERT_TRUE(StartOffscreenPlatform());
 		GameScenes::Register();
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();

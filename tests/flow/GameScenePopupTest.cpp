@@ -64,12 +64,7 @@ protected:
 	void SetUp() override
 	{
 		FlowTest::SetUp();
-		Engine::PlatformOptions options;
-		options.display.mode = Engine::DisplayMode::Offscreen;
-		options.display.width = 1080;
-		options.display.height = 1920;
-		options.audio = Engine::AudioMode::Recording;
-		ASSERT_TRUE(Engine::Platform::Start(options));
+		ASSERT_TRUE(StartOffscreenPlatform(1080, 1920));
 		ConfirmPopup::RegisterTemplate();
 		GameScenes::Register();
 		ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
