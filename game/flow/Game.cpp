@@ -6,8 +6,11 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/ResourceManager.h"
 #include "game/combat/Team.h"
+#include "game/combat/UnitManager.h"
 #include "game/flow/AnalyticsManager.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameSession.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LogEventSystem.h"
 #include "game/flow/PersistentData.h"
 #include "game/flow/World.h"
@@ -28,6 +31,9 @@ void Game::OnInit()
 		resources->Initialize();
 	if (PoolManager* pools = PoolManager::Instance())
 		pools->Initialize();
+	if (GameManager* manager = GameManager::Instance())
+		manager->Initialize();
+	UnitManager::Instance();
 	if (CameraManager* camera = CameraManager::Instance())
 		camera->CalculateAspectRatio();
 	if (InputManager* input = InputManager::Instance())
@@ -36,12 +42,18 @@ void Game::OnInit()
 		input->FirstTouchDone = PersistentData::FIRST_TOUCH_DONE();
 		input->onFirstTouch = AnalyticsManager::ReportFirstUserInteraction;
 	}
+	if (GameSystem* system = GameSystem::Instance())
+		system->StartGame();
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
 }
 
 void Game::Release()
 {
+	if (GameManager* manager = GameManager::Instance())
+		manager->Release();
+	if (UnitManager* units = UnitManager::Instance())
+		units->Release();
 	if (PoolManager* pools = PoolManager::Instance())
 		pools->Release();
 }

@@ -1,9 +1,41 @@
 #include "game/flow/GameRunBridge.h"
 
 #include "game/flow/FTUE.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/LOG_VALUES.h"
+
+void GameRunBridge::AddAccDamage(int damage)
+{
+	if (GameManager* manager = GameManager::Instance())
+		manager->accDamage += damage;
+}
+
+void GameRunBridge::AddTakenDamage(int damage)
+{
+	if (GameManager* manager = GameManager::Instance())
+	{
+		manager->totalTakenDamage += damage;
+		manager->roomTakenDamage += damage;
+	}
+}
+
+void GameRunBridge::AddKillCount(Team team)
+{
+	GameManager* manager = GameManager::Instance();
+	if (!manager)
+		return;
+	manager->AddKillCount(team, 1);
+	if (const auto* room = CurrentRoom())
+		manager->AddKillCount(team, room->Key(), 1);
+}
 
 void GameRunBridge::ReportEnemyKilled()
 {
 	FTUE::REPORT_IF_FIRST(LOG_VALUES::_05_First_Enemy_Killed);
+}
+
+void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
+{
+	if (GameManager* manager = GameManager::Instance())
+		manager->LevelUpAbility(abilityKey, hero);
 }

@@ -7,6 +7,10 @@
 class GameRunBridge : public IRunBridge
 {
 public:
+	void AddAccDamage(int damage) override;
+	void AddTakenDamage(int damage) override;
+	void AddKillCount(Team team) override;
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
+	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
 };

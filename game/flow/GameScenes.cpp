@@ -9,8 +9,10 @@
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/Title.h"
 
 namespace
@@ -33,6 +35,8 @@ void GameScenes::Register()
 	                               []
 	                               {
 		                               GameScene::Build();
+		                               Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+		                               Engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
 }

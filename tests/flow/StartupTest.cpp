@@ -102,8 +102,8 @@ TEST_F(StartupTest, TheFirstLaunchReportsTheInstallationAndTheLaunchInOrder)
 	EXPECT_TRUE(Engine::Preferences::HasKey("clear_oneshot"));
 	EXPECT_NE(App::Instance()->GetGameObject()->GetComponent<AppSession>(), nullptr)
 	    << "the first session measures itself";
-	EXPECT_EQ(Game::Instance()->GetGameObject()->GetComponent<GameSession>(), nullptr)
-	    << "no game was counted, so this is no first game";
+	EXPECT_NE(Game::Instance()->GetGameObject()->GetComponent<GameSession>(), nullptr)
+	    << "the game start counted the first play";
 
 	// The title's own module and the recorder both heard the launch; the recorder came first.
 	ASSERT_GE(recorder.entries.size(), 3u);
@@ -113,7 +113,9 @@ TEST_F(StartupTest, TheFirstLaunchReportsTheInstallationAndTheLaunchInOrder)
 	EXPECT_EQ(recorder.entries[1].params[0].value, Engine::AnalyticsValue(std::string("01. Player Launched Game")));
 	EXPECT_EQ(recorder.entries[2].name, "FIRST_SESSION_TIME");
 	EXPECT_EQ(recorder.Count("SECOND_SESSION_START"), 0);
-	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL"}));
+	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY",
+	                                                 "FTUE_FUNNEL", "PLAY_STARTED"}));
+	EXPECT_EQ(PersistentData::PLAY_COUNT(), 1);
 }
 
 TEST_F(StartupTest, TwoLaunchesOnOneDataFolderShowTheSecondSession)
@@ -121,12 +123,18 @@ TEST_F(StartupTest, TwoLaunchesOnOneDataFolderShowTheSecondSession)
 	Launch();
 	const size_t firstLaunch = AnalyticsFile().size();
 	Launch();
-	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "SECOND_SESSION_START"}));
+	// The second game of the device: its funnel step belongs to first sessions only.
+	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY",
+	                                                 "FTUE_FUNNEL", "PLAY_STARTED", "SECOND_SESSION_START",
+	                                                 "TOTAL_COUNT_PLAY", "PLAY_STARTED", "SECOND_PLAY_STARTED"}));
 	const auto records = AnalyticsFile();
 	for (size_t i = firstLaunch; i < records.size(); ++i)
 		EXPECT_NE(records[i]["name"], "FIRST_SESSION_TIME") << "the second session does not measure itself";
 	Launch();
-	EXPECT_EQ(AnalyticsFile().size(), records.size()) << "a third session reports nothing at start-up";
+	const auto third = AnalyticsFile();
+	ASSERT_EQ(third.size(), records.size() + 2) << "a third session reports only its game start";
+	EXPECT_EQ(third[records.size()]["name"], "TOTAL_COUNT_PLAY");
+	EXPECT_EQ(third[records.size() + 1]["name"], "PLAY_STARTED");
 
 	ASSERT_TRUE(Engine::Preferences::Open(folder / "preferences.db"));
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 3);
@@ -140,13 +148,12 @@ TEST_F(StartupTest, EachLaunchOfALaterSessionGetsNoSessionClock)
 	Recorder& recorder = Record();
 	ASSERT_TRUE(RunIntoGame());
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 2);
-	EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"SECOND_SESSION_START"}));
+	EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"SECOND_SESSION_START", "TOTAL_COUNT_PLAY", "PLAY_STARTED"}));
 	EXPECT_EQ(App::Instance()->GetGameObject()->GetComponent<AppSession>(), nullptr);
 }
 
 TEST_F(StartupTest, TheFirstGameGetsItsPlayClockAndAReloadStartsTheGameClockAgain)
 {
-	PersistentData::PLAY_COUNT(1); // as the game start counts the first play
 	ASSERT_TRUE(RunIntoGame());
 	EXPECT_NE(Game::Instance()->GetGameObject()->GetComponent<GameSession>(), nullptr);
 	Engine::Time::AddBackgroundTime(30.0);
