@@ -1,5 +1,7 @@
 #include "Korvo/DB/SheetImport.h"
 
+#include "Korvo/DB/DBExcelDataHelper.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -111,6 +113,35 @@ bool SheetImport::ImportFolder(const std::filesystem::path& sheets, Assets& asse
 			errors.Add("cannot read " + file.string());
 		else if (SheetReader::Read(file.stem().string(), *text, *FormatOf(file), sheet, errors) &&
 		         ImportSheet(sheet, assetText, errors))
+			assets["Table" + sheet.name + ".json"] = std::move(assetText);
+	}
+	return errors.Count() == before;
+}
+
+bool SheetImport::ImportWorkbook(const std::filesystem::path& workbook, Assets& assets, TableErrors& errors)
+{
+	if (!std::filesystem::exists(workbook))
+	{
+		errors.Add("no workbook " + workbook.string());
+		return false;
+	}
+	const DBExcelDataHelper helper(workbook);
+	if (!helper.Error().empty())
+	{
+		errors.Add(helper.Error());
+		return false;
+	}
+	const size_t before = errors.Count();
+	for (const std::string& name : helper.GetSheetNames())
+	{
+		// Sheets without the header rows are notes, charts or lists, not tables.
+		if (!helper.GetFieldNameRowForSheet(name))
+			continue;
+		SheetFile sheet{name, DBExcelDataHelper::GetFields(name, *helper.GetSheetData(name)), {}};
+		for (int row = 1; row <= static_cast<int>(sheet.grid.Count()); ++row)
+			sheet.lines.push_back(row);
+		std::string assetText;
+		if (ImportSheet(sheet, assetText, errors))
 			assets["Table" + sheet.name + ".json"] = std::move(assetText);
 	}
 	return errors.Count() == before;

@@ -29,6 +29,8 @@ public:
 	static bool ImportSheet(const SheetFile& sheet, std::string& assetText, TableErrors& errors);
 	/// Every sheet of the folder, in file name order; false when any sheet has a problem.
 	static bool ImportFolder(const std::filesystem::path& sheets, Assets& assets, TableErrors& errors);
+	/// Every table sheet of a workbook (.xlsx), in workbook order; false when it or any sheet has a problem.
+	static bool ImportWorkbook(const std::filesystem::path& workbook, Assets& assets, TableErrors& errors);
 
 	/// Writes each asset whose file is missing or differs (through a temporary file renamed into place) and
 	/// lists the names it wrote in `changed`. False when a file could not be written.

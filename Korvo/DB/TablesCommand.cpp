@@ -13,6 +13,7 @@ namespace
 struct ImportOptions
 {
 	std::filesystem::path sheets;
+	std::filesystem::path workbook;
 	std::filesystem::path out;
 	bool check = false;
 };
@@ -26,6 +27,8 @@ std::optional<ImportOptions> ParseImport(const std::vector<std::string>& args, s
 		const bool hasValue = i + 1 < args.size();
 		if (arg == "--sheets" && hasValue)
 			options.sheets = args[++i];
+		else if (arg == "--workbook" && hasValue)
+			options.workbook = args[++i];
 		else if (arg == "--out" && hasValue)
 			options.out = args[++i];
 		else if (arg == "--check")
@@ -36,9 +39,9 @@ std::optional<ImportOptions> ParseImport(const std::vector<std::string>& args, s
 			return std::nullopt;
 		}
 	}
-	if (options.sheets.empty() || options.out.empty())
+	if (options.sheets.empty() == options.workbook.empty() || options.out.empty())
 	{
-		err << "korvo-tables: import needs --sheets and --out\n";
+		err << "korvo-tables: import needs --out and one of --sheets or --workbook\n";
 		return std::nullopt;
 	}
 	return options;
@@ -48,7 +51,9 @@ int Import(const ImportOptions& options, std::ostream& out, std::ostream& err)
 {
 	SheetImport::Assets assets;
 	TableErrors errors;
-	if (!SheetImport::ImportFolder(options.sheets, assets, errors))
+	const bool imported = options.workbook.empty() ? SheetImport::ImportFolder(options.sheets, assets, errors)
+	                                               : SheetImport::ImportWorkbook(options.workbook, assets, errors);
+	if (!imported)
 	{
 		err << errors.Text() << "\nkorvo-tables: import failed; no asset was written\n";
 		return 1;

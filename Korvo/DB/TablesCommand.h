@@ -12,13 +12,15 @@ class TablesCommand
 {
 public:
 	static constexpr const char* Usage =
-	    "usage: korvo-tables import --sheets DIR --out DIR [--check]\n"
+	    "usage: korvo-tables import (--sheets DIR | --workbook FILE) --out DIR [--check]\n"
 	    "\n"
 	    "Imports the design sheets of DIR (one <Table>.csv or <Table>.tsv per table, in the sheet format with the\n"
 	    "header rows DB_FIELD_NAMES and DB_FIELD_TYPES) into the table assets Table<Table>.json of the out folder.\n"
 	    "Only assets whose content changes are written, and nothing is written when any sheet has a problem.\n"
 	    "\n"
 	    "  --sheets DIR   the folder of the sheets\n"
+	    "  --workbook FILE  a workbook (.xlsx) whose sheets with the header rows are the tables; sheets whose\n"
+	    "                 name holds \"&\" are old copies and are passed over\n"
 	    "  --out DIR      the folder of the table assets (Resources/Table)\n"
 	    "  --check        write nothing; fail when an asset differs from what the sheets give\n"
 	    "  --help         this text\n";
