@@ -79,7 +79,7 @@ std::vector<FieldInfo> Declared(const std::vector<FieldInfo>& fields)
 	return declared;
 }
 
-std::string Includes(const std::vector<FieldInfo>& fields)
+std::string Includes(const std::vector<FieldInfo>& fields, std::string_view folder)
 {
 	std::set<std::string> system = {"<string>", "<string_view>", "<vector>"};
 	std::set<std::string> project = {"\"Korvo/DB/ITableData.h\"", "\"Korvo/DB/TableColumn.h\""};
@@ -88,7 +88,7 @@ std::string Includes(const std::vector<FieldInfo>& fields)
 		if (field.type == BasicFieldType::Long || field.type == BasicFieldType::ULong)
 			system.insert("<cstdint>");
 		if (field.type == BasicFieldType::Enum)
-			project.insert("\"Korvo/DB/" + field.enumName + ".h\"");
+			project.insert("\"" + std::string(folder) + field.enumName + ".h\"");
 		if (field.type >= BasicFieldType::Vector2 && field.type <= BasicFieldType::Color)
 			project.insert("\"Korvo/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h\"");
 	}
@@ -117,11 +117,12 @@ std::string CodeGen::CppType(const FieldInfo& info)
 }
 
 std::vector<GeneratedFile> CodeGen::CodeGenBaseDBData(std::string_view tableName, const std::vector<FieldInfo>& fields,
-                                                      const std::vector<std::string>& comments)
+                                                      const std::vector<std::string>& comments,
+                                                      std::string_view folder)
 {
 	const std::string className = "BaseTable" + std::string(tableName) + "Data";
 	const std::vector<FieldInfo> declared = Declared(fields);
-	std::string header = "#pragma once\n\n" + Banner() + "\n" + Includes(declared) + "\nnamespace Korvo::Table\n{\n\n";
+	std::string header = "#pragma once\n\n" + Banner() + "\n" + Includes(declared, folder) + "\nnamespace Korvo::Table\n{\n\n";
 	header += "/// The columns of the table " + std::string(tableName) + ".\n";
 	for (const std::string& comment : comments)
 		header += "/// " + comment + "\n";
@@ -142,7 +143,7 @@ std::vector<GeneratedFile> CodeGen::CodeGenBaseDBData(std::string_view tableName
 		header += "\t" + CppType(field) + " _" + field.name + Initializer(field) + ";\n";
 	header += "};\n\n} // namespace Korvo::Table\n";
 
-	std::string source = "#include \"Korvo/DB/" + className + ".h\"\n\n" + Banner() +
+	std::string source = "#include \"" + std::string(folder) + className + ".h\"\n\n" + Banner() +
 	                     "\n#include \"Korvo/DB/TableRowCodec.h\"\n\nnamespace Korvo::Table\n{\n\n";
 	source += "const std::vector<TableColumn<" + className + ">>& " + className + "::Columns()\n{\n";
 	source += "\tstatic const std::vector<TableColumn<" + className + ">> columns = {\n";
@@ -154,11 +155,11 @@ std::vector<GeneratedFile> CodeGen::CodeGenBaseDBData(std::string_view tableName
 	return {{className + ".h", header, false}, {className + ".cpp", source, false}};
 }
 
-GeneratedFile CodeGen::CodeGenDBData(std::string_view tableName)
+GeneratedFile CodeGen::CodeGenDBData(std::string_view tableName, std::string_view folder)
 {
 	const std::string name(tableName);
-	std::string text =
-	    "#pragma once\n\n#include \"Korvo/DB/BaseTable" + name + "Data.h\"\n#include \"Korvo/DB/ITable.h\"\n\n";
+	std::string text = "#pragma once\n\n#include \"" + std::string(folder) + "BaseTable" + name +
+	                   "Data.h\"\n#include \"Korvo/DB/ITable.h\"\n\n";
 	text += "namespace Korvo::Table\n{\n\n/// A row of the table " + name + ".\n";
 	text += "class Table" + name + "Data : public BaseTable" + name + "Data\n{\npublic:\n";
 	text += "\tusing BaseTable" + name + "Data::BaseTable" + name + "Data;\n};\n\n";

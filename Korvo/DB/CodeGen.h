@@ -26,11 +26,13 @@ class CodeGen
 {
 public:
 	/// The row base "BaseTable<Name>Data": header and source. The comment rows of the sheet become its comment.
+	/// `folder` is the include path of the generated files ("Korvo/DB/"); enumerations are looked for there too.
 	static std::vector<GeneratedFile> CodeGenBaseDBData(std::string_view tableName,
 	                                                    const std::vector<FieldInfo>& fields,
-	                                                    const std::vector<std::string>& comments);
+	                                                    const std::vector<std::string>& comments,
+	                                                    std::string_view folder);
 	/// The row class "Table<Name>Data" and its table asset type "Table<Name>".
-	static GeneratedFile CodeGenDBData(std::string_view tableName);
+	static GeneratedFile CodeGenDBData(std::string_view tableName, std::string_view folder);
 	/// A class of one text constant per data row key of the sheets, in sheet and row order.
 	static GeneratedFile CodeGenDBKeys(std::string_view className, const std::vector<SerializeTableSchema>& schemas);
 	/// A class of one text constant per sheet name.

@@ -21,7 +21,8 @@ struct Options
 	std::filesystem::path out;
 	bool check = false;
 	bool overwrite = false;
-	bool keys = false;
+	std::string keys;
+	std::string sheetKeys;
 };
 
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err)
@@ -43,8 +44,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 			options.check = true;
 		else if (arg == "--overwrite" && !import)
 			options.overwrite = true;
-		else if (arg == "--keys" && !import)
-			options.keys = true;
+		else if (arg == "--keys" && !import && hasValue)
+			options.keys = args[++i];
+		else if (arg == "--sheet-keys" && !import && hasValue)
+			options.sheetKeys = args[++i];
 		else
 		{
 			err << "korvo-tables: unexpected argument \"" << arg << "\"\n";
@@ -116,24 +119,26 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err)
 	std::vector<SerializeTableSchema> schemas;
 	TableErrors errors;
 	bool read = ReadSheets(options, files, errors);
+	// The include path of the classes: the out folder as given, when it is a path below the project.
+	const std::string folder = options.out.is_relative() ? options.out.generic_string() + "/" : std::string();
 	std::vector<GeneratedFile> generated;
 	for (const SheetFile& sheet : files)
 	{
 		schemas.push_back(SheetImport::BuildSchema(sheet, errors));
-		for (GeneratedFile& file : CodeGen::CodeGenBaseDBData(sheet.name, schemas.back().fieldInfos, Comments(sheet)))
+		for (GeneratedFile& file :
+		     CodeGen::CodeGenBaseDBData(sheet.name, schemas.back().fieldInfos, Comments(sheet), folder))
 			generated.push_back(std::move(file));
-		generated.push_back(CodeGen::CodeGenDBData(sheet.name));
+		generated.push_back(CodeGen::CodeGenDBData(sheet.name, folder));
 	}
 	if (!read || errors.Count() > 0)
 	{
 		err << errors.Text() << "\nkorvo-tables: generate failed; no class was written\n";
 		return 1;
 	}
-	if (options.keys)
-	{
-		generated.push_back(CodeGen::CodeGenDBKeys("TableKeys", schemas));
-		generated.push_back(CodeGen::CodeGenDBSchemaKeys("TableSheetKeys", schemas));
-	}
+	if (!options.keys.empty())
+		generated.push_back(CodeGen::CodeGenDBKeys(options.keys, schemas));
+	if (!options.sheetKeys.empty())
+		generated.push_back(CodeGen::CodeGenDBSchemaKeys(options.sheetKeys, schemas));
 	std::error_code error;
 	std::filesystem::create_directories(options.out, error);
 	for (const GeneratedFile& file : generated)

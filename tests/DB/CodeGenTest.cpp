@@ -47,7 +47,7 @@ TEST(CodeGenTest, RowBaseDeclaresEveryColumnButTheKeyAndTheSkippedOnes)
 	const SerializeTableSchema schema =
 	    Schema("Ability", "\t\t\t\tDB_IGNORE\t\nDB_FIELD_NAMES\tname\ttype\troomNumber\tnote\tgrid\n"
 	                      "DB_FIELD_TYPES\tstring\tenum_AbilityType\tint\tstring\tlist2d_int\n");
-	const auto files = CodeGen::CodeGenBaseDBData("Ability", schema.fieldInfos, {"Abilities."});
+	const auto files = CodeGen::CodeGenBaseDBData("Ability", schema.fieldInfos, {"Abilities."}, "Korvo/DB/");
 	ASSERT_EQ(files.size(), 2u);
 	EXPECT_EQ(files[0].name, "BaseTableAbilityData.h");
 	const std::string& header = files[0].text;
