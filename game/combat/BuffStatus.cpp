@@ -5,6 +5,14 @@
 #include "engine/Time.h"
 #include "game/combat/UtilUnit.h"
 
+namespace
+{
+auto HasKey(std::string_view key)
+{
+	return [key](const std::unique_ptr<BuffData>& buff) { return buff->GetKey() == key; };
+}
+} // namespace
+
 void BuffStatus::Install()
 {
 	IBuffStatus::create = [](UnitActor* owner) { return std::make_unique<BuffStatus>(owner); };
@@ -12,16 +20,13 @@ void BuffStatus::Install()
 
 BuffStatus::Buffs::iterator BuffStatus::Find(std::string_view key)
 {
-	return std::find_if(m_buffs.begin(), m_buffs.end(),
-	                    [key](const std::unique_ptr<BuffData>& buff) { return buff->GetKey() == key; });
+	return std::find_if(m_buffs.begin(), m_buffs.end(), HasKey(key));
 }
 
 BuffData* BuffStatus::GetBuff(std::string_view key) const
 {
-	for (const std::unique_ptr<BuffData>& buff : m_buffs)
-		if (buff->GetKey() == key)
-			return buff.get();
-	return nullptr;
+	const auto found = std::find_if(m_buffs.begin(), m_buffs.end(), HasKey(key));
+	return found == m_buffs.end() ? nullptr : found->get();
 }
 
 void BuffStatus::AddBuff(UnitActor* source, std::string_view key, float time, float value)
