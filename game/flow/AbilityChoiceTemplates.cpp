@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "engine/render/DefaultSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -80,7 +79,6 @@ GameObject* Backdrop(Transform* parent, std::string name)
 {
 	GameObject* root = Stretch(parent, std::move(name));
 	auto* backdrop = root->AddComponent<Image>();
-	backdrop->sprite = Engine::DefaultSprites::Get("White");
 	backdrop->color = kBackdrop;
 	return root;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "game/combat/AbilityData.h"
 #include "game/flow/EventManager.h"
 #include "game/flow/FTUE.h"
@@ -50,10 +51,13 @@ void UIAbilityChoicePopup::Release()
 
 Engine::Routine UIAbilityChoicePopup::SelectionTimer(float& seconds)
 {
-	while (true)
+	// Each tenth is waited for from the start, not from the frame the last one was seen in, so
+	// frames that end between two tenths add no lag.
+	const double start = Engine::Time::RealtimeSinceStartup();
+	for (int tenths = 1;; ++tenths)
 	{
-		seconds += 0.1f;
-		co_await Engine::WaitRealSeconds(0.1);
+		seconds = tenths * 0.1f;
+		co_await Engine::WaitRealSeconds(start + tenths * 0.1 - Engine::Time::RealtimeSinceStartup());
 	}
 }
 
