@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/combat/CombatRegistry.h"
+#include "game/flow/AbilityChoiceTemplates.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/Game.h"
@@ -29,6 +30,7 @@ void GameScenes::Register()
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
+	AbilityChoiceTemplates::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
