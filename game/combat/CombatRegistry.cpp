@@ -13,6 +13,7 @@
 #include "game/combat/InputManager.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
+#include "game/combat/MonsterSpawner.h"
 #include "game/combat/OverlapStay2DManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
@@ -37,6 +38,7 @@ void CombatRegistry::Register()
 	registry.Register<BossActor, MonsterActor>();
 	registry.Register<UnitManager>();
 	UnitTag::RegisterType();
+	MonsterSpawner::RegisterType();
 	registry.Register<PoolManager>();
 	registry.Register<OverlapStay2DManager>();
 	registry.Register<InputManager>();

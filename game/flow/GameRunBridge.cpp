@@ -2,7 +2,9 @@
 
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
+#include "game/flow/Room.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {
@@ -38,4 +40,11 @@ void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
 {
 	if (GameManager* manager = GameManager::Instance())
 		manager->LevelUpAbility(abilityKey, hero);
+}
+
+const Korvo::Table::TableRoomData* GameRunBridge::CurrentRoom() const
+{
+	const GameSystem* system = GameSystem::Instance();
+	const Room* room = system ? system->CurrentRoom() : nullptr;
+	return room ? room->GetTableRoomData() : nullptr;
 }

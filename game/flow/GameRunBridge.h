@@ -13,4 +13,6 @@ public:
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
+	/// The row of the game's current room.
+	const Korvo::Table::TableRoomData* CurrentRoom() const override;
 };
