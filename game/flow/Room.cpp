@@ -179,8 +179,9 @@ Engine::Routine Room::StateRoutine()
 		co_await phaseCleared;
 		Engine::WaitFor enemiesGone = Engine::WaitWhile([heroValid] { return heroValid() && EnemiesLeft() > 0; });
 		co_await enemiesGone;
-		if (locations)
-			locations->NextPhase();
+		if (!heroValid() || !locations)
+			break;
+		locations->NextPhase();
 	}
 	if (heroValid())
 		co_await WinRoom();
