@@ -57,7 +57,8 @@ void LocationTrigger::DisableTrigger()
 
 std::string LocationTrigger::LocationName() const
 {
-	const Location* owner = location.Get();
+	// Asked while baking too, before this trigger has woken and found its location.
+	const Location* owner = location ? location.Get() : GetComponentInParent<Location>();
 	return owner ? owner->GetGameObject()->GetName() : GetGameObject()->GetName();
 }
 
