@@ -78,7 +78,7 @@ class Look:
     """Colours of a chapter, and how its obstacles and details are drawn."""
 
     def __init__(self, floor, tile, wall, wall_edge, frame, portal, obstacle, obstacle_top, details, round_obstacles,
-                 canopy=False):
+                 wall_pattern, canopy=False):
         self.floor = floor
         self.tile = tile
         self.wall = wall
@@ -89,6 +89,7 @@ class Look:
         self.obstacle_top = obstacle_top
         self.details = details  # list of (shape, colour, size range, alpha, glow)
         self.round_obstacles = round_obstacles
+        self.wall_pattern = wall_pattern  # "Circle" (hedges, boulders) or "Box" (bricks) along the walls
         self.canopy = canopy  # obstacles drawn over the units (tree crowns)
 
 
@@ -97,25 +98,25 @@ GRASSLANDS = Look(
     obstacle="#2C6629", obstacle_top="#3E8437",
     details=[("Circle", "#6FB152", (0.25, 0.5), 1.0, False), ("Circle", "#3F7A33", (0.3, 0.6), 1.0, False),
              ("Circle", "#F2E35B", (0.12, 0.18), 1.0, False), ("Circle", "#F28BB5", (0.12, 0.18), 1.0, False)],
-    round_obstacles=True)
+    wall_pattern="Circle", round_obstacles=True)
 CATACOMBS = Look(
     floor="#47434F", tile="#504B5A", wall="#25212D", wall_edge="#3A3446", frame="#17141D", portal="#C9A6FF",
     obstacle="#625C70", obstacle_top="#7A7489",
     details=[("Box", "#3A3642", (0.6, 1.2), 1.0, False), ("Box", "#D8D2C0", (0.2, 0.45), 0.9, False),
              ("Circle", "#F5A63B", (0.14, 0.2), 1.0, True)],
-    round_obstacles=False)
+    wall_pattern="Box", round_obstacles=False)
 QUARRY = Look(
     floor="#B7824A", tile="#C08C53", wall="#6B4A2E", wall_edge="#85603D", frame="#4A3320", portal="#FFE08A",
     obstacle="#7D7B78", obstacle_top="#9A9893",
     details=[("Circle", "#8F6A43", (0.15, 0.35), 1.0, False), ("Box", "#A4753F", (0.5, 1.4), 1.0, False),
              ("Circle", "#D9A86A", (0.2, 0.4), 1.0, False)],
-    round_obstacles=True)
+    wall_pattern="Circle", round_obstacles=True)
 SPIRIT_WOODS = Look(
     floor="#1F3B40", tile="#234349", wall="#181F35", wall_edge="#2A3458", frame="#3A2B5C", portal="#7FF0FF",
     obstacle="#14302A", obstacle_top="#1F4D3C",
     details=[("Circle", "#2F5A4A", (0.35, 0.7), 1.0, False), ("Circle", "#5FF2E6", (0.12, 0.2), 1.0, True),
              ("Circle", "#C48CFF", (0.1, 0.16), 1.0, True)],
-    round_obstacles=True, canopy=True)
+    wall_pattern="Box", round_obstacles=True, canopy=True)
 
 CHAPTERS = [
     Chapter(1, "Grasslands", ["Unit_101", "Unit_102", "Unit_106"], ["Unit_103"], ["Unit_101", "Unit_102"],
@@ -279,10 +280,10 @@ def floor(layout, look, rng):
         size = rng.range(low, high)
         at = (rng.range(-w / 2 + 0.3, w / 2 - 0.3), rng.range(-h / 2 + 0.3, h / 2 - 0.3))
         if kind == "Box":
-            art = [shape("Box", (size, size * 0.22), color, "Default", 2, alpha=alpha)]
+            art = [shape("Box", (size, size * 0.22), color, "Default", 3, alpha=alpha)]
             details.append(obj("Detail", at, art, rotation=rng.range(-60, 60)))
             continue
-        art = [shape("Circle", (size, size), color, "Default", 2, alpha=alpha)]
+        art = [shape("Circle", (size, size), color, "Default", 3, alpha=alpha)]
         glow_child = [obj("Glow", components=[shape("Circle", (size * 3, size * 3), color, "Default", 2, alpha=0.25)])]
         details.append(obj("Detail", at, art, glow_child if glow else None))
     region = {"type": "NavMeshRegion", "fields": {"area": "Walkable", "size": [w, h]}}
@@ -301,10 +302,25 @@ def walls(layout, look):
     children = []
     for name, at, size, edge_at in pieces:
         edge_size = (size[0], 0.2) if size is across else (0.2, size[1])
-        inner = obj("Edge", edge_at, [shape("Box", edge_size, look.wall_edge, "Ground", 11)])
-        children.append(obj(name, at, [shape("Box", size, look.wall, "Ground", 10), box_collider(size)], [inner],
+        parts = [obj("Edge", edge_at, [shape("Box", edge_size, look.wall_edge, "Ground", 11)])] + wall_pattern(size, look)
+        children.append(obj(name, at, [shape("Box", size, look.wall, "Ground", 10), box_collider(size)], parts,
                             layer=WALL_LAYER))
     return obj("Walls", children=children)
+
+
+def wall_pattern(size, look):
+    """Stones or bricks set along a wall, one a unit, every other one offset across it."""
+    length, along_x = (size[0], True) if size[0] > size[1] else (size[1], False)
+    parts = []
+    for index, step in enumerate(steps(-length / 2 + 0.5, length / 2, 1.0)):
+        across = 0.12 if index % 2 else -0.12
+        at = (step, across) if along_x else (across, step)
+        if look.wall_pattern == "Circle":
+            art = shape("Circle", (0.62, 0.62), look.wall_edge, "Ground", 12, alpha=0.7)
+        else:
+            art = shape("Box", (0.82, 0.36) if along_x else (0.36, 0.82), look.wall_edge, "Ground", 12, alpha=0.7)
+        parts.append(obj("Stone", at, [art]))
+    return parts
 
 
 def obstacles(layout, look):
@@ -329,7 +345,7 @@ def obstacles(layout, look):
 
 def start(layout):
     y = -layout.height / 2 + 1.5
-    pad = shape("Circle", (1.6, 1.6), "#FFFFFF", "Default", 3, inner=0.8, alpha=0.35)
+    pad = shape("Circle", (1.6, 1.6), "#FFFFFF", "Default", 4, inner=0.8, alpha=0.35)
     return obj("Start", (0, y), [{"type": "RoomStart"}, pad])
 
 
