@@ -5,11 +5,6 @@
 #include "game/combat/Layers.h"
 #include "game/flow/Location.h"
 
-Location* BaseLocation::GetLocation() const
-{
-	return location.Get();
-}
-
 Engine::BoxCollider2D* BaseLocation::GetCollider() const
 {
 	return m_collider.Get();
@@ -18,15 +13,6 @@ Engine::BoxCollider2D* BaseLocation::GetCollider() const
 void BaseLocation::Reset()
 {
 	m_collider = GetComponent<Engine::BoxCollider2D>();
-}
-
-void BaseLocation::SetBounds(const Engine::Bounds& bounds)
-{
-	if (Engine::BoxCollider2D* box = m_collider.Get())
-	{
-		box->SetOffset({bounds.center.x, bounds.center.y});
-		box->SetSize({bounds.Size().x, bounds.Size().y});
-	}
 }
 
 void BaseLocation::Awake()

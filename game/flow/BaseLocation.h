@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Bounds.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Ref.h"
 #include "game/combat/LocationTriggerBase.h"
@@ -12,13 +11,9 @@ class Location;
 class BaseLocation : public LocationTriggerBase
 {
 public:
-	/// The location this area belongs to (the nearest one among its parents).
-	Location* GetLocation() const;
 	Engine::BoxCollider2D* GetCollider() const;
 	/// Takes the box collider of its own object.
 	virtual void Reset();
-	/// Puts the box over a bounds box: its centre and its size on x and y.
-	void SetBounds(const Engine::Bounds& bounds);
 
 protected:
 	void Awake() override;

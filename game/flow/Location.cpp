@@ -32,7 +32,7 @@ void Location::Bake()
 		Engine::Log::Error("location '" + GetGameObject()->GetName() + "' needs a LocationTrigger and a LocationUnit");
 		return;
 	}
-	locationUnit->Bake(this);
+	locationUnit->Bake();
 	// Positions are kept in the room's space, so the room may be placed anywhere after it is cloned.
 	const LocationManager* room = GetComponentInParent<LocationManager>();
 	locationTrigger->Bake(*locationUnit, room ? room->GetTransform() : GetTransform());

@@ -20,9 +20,8 @@ public:
 	/// Game seconds between the spawn effect of a hidden group and its monsters.
 	static constexpr double kHiddenSpawnDelay = 0.5;
 
-	/// One entry per monster: its unit key and where it stands, in the room's space.
+	/// One entry per monster: its unit key and, kept in the room's space, where it stands.
 	const std::vector<std::string>& UnitKeys() const { return m_unitKeys; }
-	const std::vector<Engine::Vector3>& Positions() const { return m_positions; }
 	/// Where monster `index` stands in the world now.
 	Engine::Vector3 WorldPosition(size_t index) const;
 

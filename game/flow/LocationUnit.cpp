@@ -1,16 +1,9 @@
 #include "game/flow/LocationUnit.h"
 
 #include "game/combat/UnitTag.h"
-#include "game/flow/Location.h"
 
-Location* LocationUnit::GetLocation() const
+void LocationUnit::Bake()
 {
-	return location.Get();
-}
-
-void LocationUnit::Bake(Location* owner)
-{
-	location = owner;
 	groupUnits.clear();
 	std::vector<UnitTag*> placed;
 	GetGameObject()->GetComponentsInChildren(placed, true);

@@ -14,9 +14,6 @@ public:
 	/// "Open" shows exactly when open, "Close" exactly when not; only an open exit can be entered.
 	void SetState(bool open);
 	bool IsOpen() const;
-	/// The hero has gone through it; it leads nowhere again.
-	bool IsUsed() const { return m_used; }
-	Engine::Collider2D* GetCollider() const { return m_collider.Get(); }
 
 protected:
 	/// Puts itself on the Location layer and finds its collider and its two children.
