@@ -18,6 +18,7 @@
 #include "game/combat/ItemTemplates.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
+#include "game/combat/MonsterSpawner.h"
 #include "game/combat/OverlapStay2DManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
@@ -42,6 +43,7 @@ void CombatRegistry::Register()
 	registry.Register<BossActor, MonsterActor>();
 	registry.Register<UnitManager>();
 	UnitTag::RegisterType();
+	MonsterSpawner::RegisterType();
 	registry.Register<PoolManager>();
 	registry.Register<OverlapStay2DManager>();
 	registry.Register<InputManager>();

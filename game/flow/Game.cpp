@@ -13,6 +13,7 @@
 #include "game/flow/GameSystem.h"
 #include "game/flow/LogEventSystem.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/RoomManager.h"
 #include "game/flow/World.h"
 
 void Game::Init()
@@ -42,6 +43,7 @@ void Game::OnInit()
 		input->FirstTouchDone = PersistentData::FIRST_TOUCH_DONE();
 		input->onFirstTouch = AnalyticsManager::ReportFirstUserInteraction;
 	}
+	RoomManager::Instance();
 	if (GameSystem* system = GameSystem::Instance())
 		system->StartGame();
 	World::SetProjTimeScale(Team::Player1, 1.0f);

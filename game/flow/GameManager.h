@@ -38,7 +38,7 @@ public:
 	/// Rerolls left in this run.
 	int Reroll = 3;
 	int totalTakenDamage = 0;
-	/// Damage taken since the current room's exit last opened.
+	/// Damage taken in the current room, from its start.
 	int roomTakenDamage = 0;
 	std::optional<IntPrefs> Chapter;
 	std::optional<IntPrefs> Gold;
@@ -103,7 +103,7 @@ public:
 	int GetKillCount(Team team) const;
 	int GetKillCount(Team team, std::string_view roomKey);
 
-	/// The share of the hero's Health taken since the room's exit opened, floored to 5 %: "15%".
+	/// The share of the hero's Health taken in the current room, floored to 5 %: "15%".
 	std::string GetRoomTakenDamageRatioString() const;
 
 protected:

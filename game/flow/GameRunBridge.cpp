@@ -2,7 +2,9 @@
 
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
+#include "game/flow/Room.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {
@@ -44,4 +46,11 @@ void GameRunBridge::AddExp(float exp)
 {
 	if (GameManager* manager = GameManager::Instance())
 		manager->UserExp(manager->userExp + exp);
+}
+
+const Korvo::Table::TableRoomData* GameRunBridge::CurrentRoom() const
+{
+	const GameSystem* system = GameSystem::Instance();
+	const Room* room = system ? system->CurrentRoom() : nullptr;
+	return room ? room->GetTableRoomData() : nullptr;
 }

@@ -15,4 +15,6 @@ public:
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
 	/// Onto the run's experience, which may start a level-up.
 	void AddExp(float exp) override;
+	/// The row of the game's current room.
+	const Korvo::Table::TableRoomData* CurrentRoom() const override;
 };

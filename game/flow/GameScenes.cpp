@@ -14,6 +14,7 @@
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
+#include "game/flow/RoomRegistry.h"
 #include "game/flow/Title.h"
 
 namespace
@@ -29,6 +30,7 @@ void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
+	RoomRegistry::Register();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	AbilityChoiceTemplates::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });

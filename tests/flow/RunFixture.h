@@ -94,15 +94,11 @@ protected:
 			Engine::Platform::Stop();
 	}
 
-	/// Loads the game scene and spawns the hero, as a game start does.
+	/// Loads the game scene, as a game start does: room 1 of the chapter with the hero.
 	void StartRun()
 	{
 		ASSERT_TRUE(Engine::SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
-		Engine::NavMeshBuildSources floor;
-		floor.AddRectangle({-15, -15, 30, 30});
-		ASSERT_TRUE(Engine::NavMesh::Build(floor));
-		GameSystem::Instance()->CreatePlayerUnit(Engine::Vector3::Zero());
 		hero = GameSystem::Instance()->Player();
 		manager = GameManager::Instance();
 		ASSERT_NE(hero, nullptr);

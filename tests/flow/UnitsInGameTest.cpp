@@ -30,8 +30,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/Room.h"
 
 using namespace Engine;
 using Korvo::Table::Table;
@@ -101,13 +103,19 @@ protected:
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
 
+		// The game has started room 1 with its hero: the hero stays, on an open floor of its own.
+		hero = GameSystem::Instance()->Player();
+		ASSERT_NE(hero, nullptr);
+		Room* room = GameSystem::Instance()->CurrentRoom();
+		ASSERT_NE(room, nullptr);
+		room->EndRoom();
+		room->GetGameObject()->SetActive(false);
+		GameObject::Destroy(room->GetGameObject());
 		NavMeshBuildSources floor;
 		floor.AddRectangle({-15, -15, 30, 30});
 		ASSERT_TRUE(NavMesh::Build(floor));
 		CameraManager::Instance()->SetBounds({{}, {15, 15, 0}}, Vector3::Zero());
-		hero = dynamic_cast<HeroActor*>(UtilUnit::Spawn("Unit_1", 1, Team::Player1, Vector3::Zero()));
-		ASSERT_NE(hero, nullptr);
-		UnitManager::Instance()->SetTagAs("Player", hero);
+		hero->SetPosition(Vector3::Zero());
 	}
 	void TearDown() override
 	{
