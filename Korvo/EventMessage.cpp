@@ -11,12 +11,11 @@ void EventMessage::SetMessage(std::string msg, EventParamPtr ps)
 
 void EventMessage::Remove()
 {
-	const std::string name = m_msg;
 	std::shared_ptr<EventMessage> self = weak_from_this().lock();
 	m_msg.clear();
 	m_inParams = nullptr;
 	m_outParams = nullptr;
 	// Only pooled messages (made by the manager) are shared; any other is just cleared.
 	if (self && !Korvo::EventMessageManager::Instance()->Remove(std::move(self)))
-		Engine::Log::Warning("EventMessage '" + name + "' was removed a second time; it is in the pool already");
+		Engine::Log::Warning("an EventMessage was removed a second time; it is in the pool already");
 }
