@@ -63,8 +63,8 @@ public:
 			view->OnExit();
 		m_view = nullptr;
 	}
-	void OnActive() override { Follow(&BaseUISubState<>::OnActive); }
-	void OnInactive() override { Follow(&BaseUISubState<>::OnInactive); }
+	void OnActive() override { Follow(true); }
+	void OnInactive() override { Follow(false); }
 
 protected:
 	virtual void OnEnterModel()
@@ -85,10 +85,13 @@ protected:
 
 private:
 	/// Runs the base cover change and lets an IUIBaseView show or hide with it.
-	void Follow(void (BaseUISubState<>::*change)())
+	void Follow(bool uncover)
 	{
 		const bool wasActive = IsActive();
-		(this->*change)();
+		if (uncover)
+			BaseUISubState<>::OnActive();
+		else
+			BaseUISubState<>::OnInactive();
 		TView* view = m_view.Get();
 		if constexpr (requires(TView & v) {
 			              v.OnActive();

@@ -198,15 +198,25 @@ UIState::PopupPtr UIState::SetSinglePopup(StateClass type, EventParamPtr nextPar
 	return SetPopup(type, std::move(nextParams));
 }
 
+bool UIState::HasMatch(StateClass type) const
+{
+	for (PopupPtr popup = CurPopup(); popup; popup = popup->PreState())
+		if (popup->HasMatch(type) || type.IsExactly(popup.get()))
+			return true;
+	return false;
+}
+
 bool UIState::CloseMatch(StateClass type, std::shared_ptr<UIState>& holder)
 {
 	const PopupPtr top = CurPopup();
 	for (PopupPtr popup = top; popup; popup = popup->PreState())
 	{
-		if (popup->CloseMatch(type, holder))
+		// The popup's own popups are searched before the popup itself; what covers the popup
+		// the match is in goes first, the farthest above first.
+		if (popup->HasMatch(type))
 		{
 			CloseAbove(top, popup);
-			return true;
+			return popup->CloseMatch(type, holder);
 		}
 		if (type.IsExactly(popup.get()))
 		{

@@ -119,6 +119,7 @@ private:
 	PopupPtr OpenOnTop(StateClass type, EventParamPtr nextParams);
 	void LinkOnTop(const PopupPtr& popup);
 	UIState* Ancestor(int parentCount);
+	bool HasMatch(StateClass type) const;
 	bool CloseMatch(StateClass type, std::shared_ptr<UIState>& holder);
 	void CloseAbove(const PopupPtr& top, const PopupPtr& above);
 	RemoveType RemoveOfClass(const PopupPtr& popup, StateClass type, bool isActive);

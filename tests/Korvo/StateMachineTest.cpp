@@ -280,7 +280,8 @@ template <typename Machine, typename Leave> void ExpectOneVisitWithoutEnter(Mach
 
 TEST_F(SingleMachineTest, EnteringWithoutOnEnterSkipsItForOneVisit)
 {
-	ExpectOneVisitWithoutEnter(*machine, owner, [&](const auto&) { machine->SetNextStateImmediately(Of<B>(), nullptr); });
+	ExpectOneVisitWithoutEnter(*machine, owner,
+	                           [&](const auto&) { machine->SetNextStateImmediately(Of<B>(), nullptr); });
 }
 
 TEST_F(MultiMachineTest, EnteringWithoutOnEnterSkipsItForOneVisit)
