@@ -15,9 +15,8 @@ class UIBaseMenuTab : public Engine::Component, public IUISelector, public IUISe
 {
 public:
 	/// The tab's rectangle; its own rect transform unless set in the template.
-	Engine::Ref<Engine::RectTransform> m_rectTransform;
-
 	Engine::RectTransform* rectTransform() const override { return m_rectTransform.Get(); }
+	void SetRectTransform(Engine::RectTransform* rect) { m_rectTransform = rect; }
 	void OnSelectChange(bool isSelect) override { OnSelectChange(isSelect, true); }
 	void OnSelectChange(bool /*isSelect*/, bool /*isAnimation*/) override {}
 
@@ -27,6 +26,9 @@ public:
 protected:
 	void Awake() override;
 	bool WantsUpdates() const override { return false; }
+
+private:
+	Engine::Ref<Engine::RectTransform> m_rectTransform;
 };
 
 } // namespace Korvo::UI
