@@ -8,12 +8,14 @@
 #include "game/combat/CombatRegistry.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
+#include "game/flow/GUICheat.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
 #include "game/flow/Title.h"
+#include "game/flow/UIStatistics.h"
 
 namespace
 {
@@ -28,6 +30,8 @@ void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
+	GUICheat::RegisterType();
+	UIStatistics::RegisterType();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
@@ -39,4 +43,10 @@ void GameScenes::Register()
 		                               Engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
+}
+
+std::vector<Engine::AppSwitch> GameScenes::Switches()
+{
+	return {{"--test-mode", "opens the developer test panel and statistics in the game",
+	         [] { AppLaunch::testModeRequested = true; }}};
 }

@@ -19,7 +19,8 @@ public:
 
 	/// Counts the play, reports the funnel, starts room 1 with the hero and reports the start.
 	void StartGame();
-	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player".
+	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player"; while the
+	/// player may be a bot, the hero gets a listener for its first walk.
 	void CreatePlayerUnit(Engine::Vector3 worldPosition);
 	/// Tears the run down and reloads the game scene, where a fresh game starts.
 	static void EndGame();
