@@ -1,5 +1,7 @@
 #include "game/flow/GUICheat.h"
 
+#include <algorithm>
+
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
@@ -18,6 +20,7 @@ constexpr float kHiddenMonsterAlpha = 0.0f;
 constexpr float kHiddenFrameAlpha = 0.1f;
 constexpr float kButtonSize = 64.0f;
 constexpr int kButtonsPerRow = 4;
+constexpr float kSecondColumn = 150.0f;
 } // namespace
 
 void GUICheat::Init()
@@ -120,25 +123,23 @@ void GUICheat::DrawPanel()
 
 void GUICheat::DrawToggles()
 {
-	const struct
-	{
-		const char* label;
-		bool state;
-		void (GUICheat::*handler)(bool);
-	} toggles[] = {
-	    {"Lock spawners", toggleLockProcessing, &GUICheat::OnClick_lockGameLifeCycle},
-	    {"Invincible", toggleInvincible, &GUICheat::OnClick_MakePlayerInvincible},
-	    {"Incapacitate", toggleIncapacitate, &GUICheat::OnClick_MakePlayerIncapacitate},
-	    {"Hide", toggleHide, &GUICheat::OnClick_Hide},
-	};
-	for (size_t i = 0; i < std::size(toggles); ++i)
-	{
-		if (i % 2 == 1)
-			ImGui::SameLine(150.0f);
-		bool state = toggles[i].state;
-		if (ImGui::Checkbox(toggles[i].label, &state))
-			(this->*toggles[i].handler)(state);
-	}
+	bool isOn = false;
+	if (Toggle("Lock spawners", toggleLockProcessing, isOn))
+		OnClick_lockGameLifeCycle(isOn);
+	ImGui::SameLine(kSecondColumn);
+	if (Toggle("Invincible", toggleInvincible, isOn))
+		OnClick_MakePlayerInvincible(isOn);
+	if (Toggle("Incapacitate", toggleIncapacitate, isOn))
+		OnClick_MakePlayerIncapacitate(isOn);
+	ImGui::SameLine(kSecondColumn);
+	if (Toggle("Hide", toggleHide, isOn))
+		OnClick_Hide(isOn);
+}
+
+bool GUICheat::Toggle(const char* label, bool state, bool& changedTo)
+{
+	changedTo = state;
+	return ImGui::Checkbox(label, &changedTo);
 }
 
 void GUICheat::DrawMonsters()

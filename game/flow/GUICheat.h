@@ -59,6 +59,8 @@ private:
 	void SetSlotCount(int count);
 	void DrawPanel();
 	void DrawToggles();
+	/// A check box showing `state`; true, with the new state, when it was clicked.
+	static bool Toggle(const char* label, bool state, bool& changedTo);
 	void DrawMonsters();
 
 	int m_panel = 0;

@@ -157,7 +157,8 @@ TEST(AppRunnerTest, AGivenSwitchIsSetBeforeTheContentIsRegistered)
 			setBeforeContent = set;
 			registerContent();
 		};
-		std::vector<std::string_view> arguments{"--headless", "--frames", "1", "--data-dir", folder.Path().string()};
+		const std::string dataDir = folder.Path().string();
+		std::vector<std::string_view> arguments{"--headless", "--frames", "1", "--data-dir", dataDir};
 		if (given)
 			arguments.push_back("--test-mode");
 		std::ostringstream out, err;

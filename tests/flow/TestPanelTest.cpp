@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -305,7 +306,12 @@ TEST_F(TestPanelTest, WholeNumbersRoundHalvesAwayFromZeroAndShowNoEndlessRate)
 	{
 		double value;
 		const char* text;
-	} cases[] = {{59.5, "60"}, {60.49, "60"}, {0.4, "0"}, {-2.5, "-3"}, {1.0 / 0.0, "-"}, {0.0 / 0.0, "-"}};
+	} cases[] = {{59.5, "60"},
+	             {60.49, "60"},
+	             {0.4, "0"},
+	             {-2.5, "-3"},
+	             {std::numeric_limits<double>::infinity(), "-"},
+	             {std::numeric_limits<double>::quiet_NaN(), "-"}};
 	for (const auto& c : cases)
 		EXPECT_EQ(UIStatistics::Whole(c.value), c.text) << c.value;
 }
