@@ -5,12 +5,17 @@
 #include "engine/TypeRegistry.h"
 #include "game/combat/AreaMasks.h"
 #include "game/combat/BossActor.h"
+#include "game/combat/BuffStatus.h"
 #include "game/combat/CameraManager.h"
+#include "game/combat/DropItem.h"
+#include "game/combat/DropItemCollision.h"
 #include "game/combat/EffectObject.h"
 #include "game/combat/GameConfig.h"
 #include "game/combat/GameHierachy.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/InputManager.h"
+#include "game/combat/ItemManager.h"
+#include "game/combat/ItemTemplates.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
 #include "game/combat/OverlapStay2DManager.h"
@@ -49,6 +54,11 @@ void CombatRegistry::Register()
 	RangeCircle::RegisterType();
 	RangeCircle::RegisterTemplates();
 	UnitTemplates::Register();
+	DropItem::RegisterType();
+	DropItemCollision::RegisterType();
+	ItemManager::RegisterType();
+	ItemTemplates::Register();
+	BuffStatus::Install();
 	TrailBias::RegisterType();
 	Layers::DefineNames();
 	AreaMasks::DefineNames();

@@ -12,10 +12,10 @@ class UnitActor;
 
 /// What the fight tells the rest of the game and asks of it: the run's progression (damage dealt
 /// and taken, kills, the hero's starting ability), the first-session funnel, the current room,
-/// the floating combat texts and the loot of dead monsters. Combat sits below the run's flow and
+/// the floating combat texts and the experience picked up. Combat sits below the run's flow and
 /// never calls it directly: the game installs its bridge at start-up. Each call is made from one
 /// place only. The default bridge, in place until one is installed (tools, tests of the fight
-/// alone), reports nothing, knows no room and drops no loot.
+/// alone), reports nothing and knows no room.
 class IRunBridge
 {
 public:
@@ -47,6 +47,6 @@ public:
 	virtual void SpawnHealText(UnitActor* /*unit*/, int /*heal*/) {}
 	/// The mark of a blow that a hidden or invincible unit ignored.
 	virtual void SpawnInvincibleText(Engine::Vector3 /*position*/) {}
-	/// The drop item of an Item row, lying at a position.
-	virtual void SpawnLoot(std::string_view /*itemKey*/, Engine::Vector3 /*position*/) {}
+	/// The hero picked up experience (already scaled by its ExpBonus).
+	virtual void AddExp(float /*exp*/) {}
 };

@@ -13,6 +13,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BossActor.h"
+#include "game/combat/DropItemCollision.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
@@ -171,6 +172,7 @@ void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 	auto* circle = pickup->GetGameObject()->AddComponent<Engine::CircleCollider2D>();
 	circle->SetRadius(kPickupRadius);
 	circle->SetTrigger(true);
+	pickup->GetGameObject()->AddComponent<DropItemCollision>()->Owner = &hero;
 }
 
 GameObject* Build(const UnitLook& look, Transform* parent)

@@ -39,3 +39,9 @@ void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
 	if (GameManager* manager = GameManager::Instance())
 		manager->LevelUpAbility(abilityKey, hero);
 }
+
+void GameRunBridge::AddExp(float exp)
+{
+	if (GameManager* manager = GameManager::Instance())
+		manager->UserExp(manager->userExp + exp);
+}

@@ -13,4 +13,6 @@ public:
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
+	/// Onto the run's experience, which may start a level-up.
+	void AddExp(float exp) override;
 };

@@ -7,10 +7,13 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/GameHierachy.h"
+#include "game/flow/AbilityArt.h"
 #include "game/flow/UIPopupManager.h"
 
 void GameScene::Build()
 {
+	// Before the scene's ResourceManager indexes the atlases it lists.
+	AbilityArt::Register();
 	Engine::Templates::BuildScene(kData);
 	BuildCamera();
 	BuildCanvases();

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/combat/CombatRegistry.h"
+#include "game/flow/AbilityChoiceTemplates.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
 #include "game/flow/GUICheat.h"
@@ -33,6 +34,7 @@ void GameScenes::Register()
 	GUICheat::RegisterType();
 	UIStatistics::RegisterType();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
+	AbilityChoiceTemplates::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
