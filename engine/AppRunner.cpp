@@ -1,5 +1,6 @@
 #include "engine/AppRunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -83,8 +84,8 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	LaunchOptions options;
 	std::string error;
 	const std::string defaultFolder = Storage::DefaultDataFolder(app.name).string();
-	const std::string usage = CommandLine::Usage(app.name, app.summary, defaultFolder);
-	if (!CommandLine::Parse(arguments, options, error))
+	const std::string usage = CommandLine::Usage(app.name, app.summary, defaultFolder, app.switches);
+	if (!CommandLine::Parse(arguments, options, error, app.switches))
 	{
 		err << app.name << ": " << error << "\n" << usage;
 		return 2;
@@ -99,6 +100,10 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	g_options = options;
 	if (!Storage::SetDataFolder(options.dataDir))
 		return 1;
+	for (const AppSwitch& programSwitch : app.switches)
+		if (std::find(options.switches.begin(), options.switches.end(), programSwitch.name) != options.switches.end() &&
+		    programSwitch.onSet)
+			programSwitch.onSet();
 	return RunLoop(app, err);
 }
 

@@ -14,9 +14,18 @@ template <typename T> bool ParseNumber(std::string_view text, T& out)
 	const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), out);
 	return problem == std::errc() && end == text.data() + text.size();
 }
+
+bool IsProgramSwitch(std::string_view option, std::span<const AppSwitch> programSwitches)
+{
+	for (const AppSwitch& programSwitch : programSwitches)
+		if (programSwitch.name == option)
+			return true;
+	return false;
+}
 } // namespace
 
-bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOptions& out, std::string& error)
+bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOptions& out, std::string& error,
+                        std::span<const AppSwitch> programSwitches)
 {
 	for (size_t i = 0; i < arguments.size(); ++i)
 	{
@@ -46,6 +55,8 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 		}
 		if (option == "--headless")
 			out.headless = true;
+		else if (IsProgramSwitch(option, programSwitches))
+			out.switches.emplace_back(option);
 		else if (option == "--help" || option == "-h")
 			out.help = true;
 		else if (option == "--data-dir")
@@ -109,11 +120,15 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 	return true;
 }
 
-std::string CommandLine::Usage(std::string_view program, std::string_view summary, std::string_view defaultDataDir)
+std::string CommandLine::Usage(std::string_view program, std::string_view summary, std::string_view defaultDataDir,
+                               std::span<const AppSwitch> programSwitches)
 {
 	std::string usage = "usage: " + std::string(program) +
 	                    " [--headless] [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE]\n"
-	                    "       [--screenshot-frame N] [--input SCRIPT]\n";
+	                    "       [--screenshot-frame N] [--input SCRIPT]";
+	for (const AppSwitch& programSwitch : programSwitches)
+		usage += " [" + programSwitch.name + "]";
+	usage += "\n";
 	usage += std::string(summary) + "\n\n";
 	usage += "  --headless      no window and no audio device; fixed 1/60 s frames as fast as the CPU allows\n"
 	         "                  (also the mode when no display is there)\n";
@@ -124,6 +139,13 @@ std::string CommandLine::Usage(std::string_view program, std::string_view summar
 	         "  --screenshot-frame N  the frame to write, counted from 1 (default 1)\n"
 	         "  --input SCRIPT  plays a JSON input script instead of the keyboard and mouse\n"
 	         "  --help          shows this text\n";
+	constexpr size_t kHelpColumn = 16;
+	for (const AppSwitch& programSwitch : programSwitches)
+	{
+		const size_t width = programSwitch.name.size();
+		usage += "  " + programSwitch.name + std::string(width < kHelpColumn ? kHelpColumn - width : 1, ' ') +
+		         programSwitch.help + "\n";
+	}
 	return usage;
 }
 

@@ -1,13 +1,18 @@
 #include "game/flow/Game.h"
 
+#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util.h"
 #include "engine/GameObject.h"
 #include "game/combat/CameraManager.h"
+#include "game/combat/GameHierachy.h"
 #include "game/combat/InputManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/ResourceManager.h"
 #include "game/combat/Team.h"
 #include "game/combat/UnitManager.h"
 #include "game/flow/AnalyticsManager.h"
+#include "game/flow/AppLaunch.h"
+#include "game/flow/GUICheat.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSession.h"
 #include "game/flow/GameSystem.h"
@@ -48,6 +53,17 @@ void Game::OnInit()
 		system->StartGame();
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
+	if (AppLaunch::TEST_ENABLED)
+		OpenTestPanel();
+}
+
+void Game::OpenTestPanel()
+{
+	GUICheat* panel = Korvo::Util::LoadInstantiate<GUICheat>(kTestPanel);
+	if (!panel)
+		return;
+	panel->Init();
+	Korvo::TransformExtensions::IdentityLocal(panel->GetTransform(), GameHierachy::CanvasPopup());
 }
 
 void Game::Release()

@@ -18,6 +18,7 @@
 #include "game/flow/PersistentData.h"
 #include "game/flow/Room.h"
 #include "game/flow/RoomManager.h"
+#include "game/flow/PlayerDistanceTraveledListener.h"
 #include "game/flow/USER_PROPERTY.h"
 
 Room* GameSystem::CurrentRoom() const
@@ -105,6 +106,10 @@ void GameSystem::CreatePlayerUnit(Engine::Vector3 worldPosition)
 	m_player = dynamic_cast<HeroActor*>(unit);
 	if (UnitManager* units = UnitManager::Instance())
 		units->SetTagAs("Player", unit);
+	// A pooled hero set up again keeps the listener it has.
+	if (HeroActor* hero = m_player.Get();
+	    hero && PersistentData::IS_POSSIBLE_BOT() && !hero->GetComponent<PlayerDistanceTraveledListener>())
+		hero->GetGameObject()->AddComponent<PlayerDistanceTraveledListener>();
 }
 
 void GameSystem::ShowWinResult()

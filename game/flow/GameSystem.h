@@ -34,7 +34,8 @@ public:
 	/// and the cleared room stays on screen. A room that should follow but could not be built is
 	/// no win: the game stays in the room it is in (logged).
 	void StartRoom(Room* room);
-	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player".
+	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player"; while the
+	/// player may be a bot, the hero gets a listener for its first walk.
 	void CreatePlayerUnit(Engine::Vector3 worldPosition);
 	/// The chapter is cleared.
 	void ShowWinResult();
