@@ -9,6 +9,7 @@
 #include "engine/TypeRegistry.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/HeroActor.h"
+#include "game/combat/ItemManager.h"
 #include "game/combat/MonsterSpawner.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/Team.h"
@@ -27,6 +28,12 @@
 #include "game/flow/RoomStart.h"
 #include "game/flow/SpawnPosition.h"
 #include "game/flow/USER_PROPERTY.h"
+
+std::function<void()> Room::collectDropItems = []
+{
+	if (ItemManager* items = ItemManager::Instance())
+		items->Collect();
+};
 
 namespace
 {
@@ -197,8 +204,7 @@ Engine::Routine Room::WinRoom()
 	if (PoolManager::Pool* bullets = PoolManager::Bullet())
 		bullets->DespawnAll();
 	co_await Engine::WaitSeconds(kCollectDelay);
-	if (collectDropItems)
-		collectDropItems();
+	collectDropItems();
 	co_await Engine::WaitSeconds(kOpenDelay);
 	// An ability chosen at the end of a room is chosen before the exit can be taken.
 	Engine::WaitFor levelUpDone = Engine::WaitWhile(IsSelectingAbility);

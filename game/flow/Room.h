@@ -30,9 +30,9 @@ public:
 	/// From the first step of a room's routine until its phases were seen through with the hero
 	/// alive (it stays set after a loss).
 	static inline bool IsRoomPlaying = false;
-	/// Sends every drop item lying in the room to the hero; installed by the drop items' manager.
-	/// Until one is, nothing is collected.
-	static inline std::function<void()> collectDropItems;
+	/// Sends every drop item lying in the room to the hero at the end of the room: the drop items'
+	/// manager does; tests may watch it instead.
+	static std::function<void()> collectDropItems;
 
 	/// The camera's limits in this room, relative to the room's position; set in the template.
 	Engine::Bounds Bounds;

@@ -31,11 +31,11 @@
 #include "game/flow/LocationTrigger.h"
 #include "game/flow/PersistentData.h"
 #include "game/flow/Room.h"
-#include "game/flow/UIAbilityChoicePopup.h"
-#include "game/flow/UIPopupManager.h"
 #include "game/flow/RoomEscape.h"
 #include "game/flow/RoomManager.h"
 #include "game/flow/RoomStart.h"
+#include "game/flow/UIAbilityChoicePopup.h"
+#include "game/flow/UIPopupManager.h"
 
 using Engine::Vector3;
 using json = nlohmann::json;
@@ -117,10 +117,11 @@ std::vector<json> OneSlime()
 	return {Phase({Place("Near", false, {-3, 0, 0}, {3, 3, 0}, {Slime(1, -3, 0)})})};
 }
 
-
 /// The "Game" scene set up as a run starts it: room 1 of the chapter with the hero.
 class RoomTest : public FlowTest
 {
+	std::function<void()> m_collect = Room::collectDropItems;
+
 protected:
 	void SetUp() override
 	{
@@ -130,7 +131,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		Room::collectDropItems = nullptr;
+		Room::collectDropItems = m_collect;
 		FlowTest::TearDown();
 	}
 
