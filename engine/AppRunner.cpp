@@ -98,12 +98,22 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	if (options.dataDir.empty())
 		options.dataDir = defaultFolder;
 	g_options = options;
+	for (size_t i = 0; i < options.switches.size(); ++i)
+		for (const AppSwitch& programSwitch : app.switches)
+		{
+			if (programSwitch.name != options.switches[i])
+				continue;
+			if (programSwitch.TakesValue() && programSwitch.onValue &&
+			    !programSwitch.onValue(options.switchValues[i], error))
+			{
+				err << app.name << ": option " << programSwitch.name << " " << error << "\n" << usage;
+				return 2;
+			}
+			if (!programSwitch.TakesValue() && programSwitch.onSet)
+				programSwitch.onSet();
+		}
 	if (!Storage::SetDataFolder(options.dataDir))
 		return 1;
-	for (const AppSwitch& programSwitch : app.switches)
-		if (std::find(options.switches.begin(), options.switches.end(), programSwitch.name) != options.switches.end() &&
-		    programSwitch.onSet)
-			programSwitch.onSet();
 	return RunLoop(app, err);
 }
 

@@ -15,12 +15,12 @@ template <typename T> bool ParseNumber(std::string_view text, T& out)
 	return problem == std::errc() && end == text.data() + text.size();
 }
 
-bool IsProgramSwitch(std::string_view option, std::span<const AppSwitch> programSwitches)
+const AppSwitch* FindProgramSwitch(std::string_view option, std::span<const AppSwitch> programSwitches)
 {
 	for (const AppSwitch& programSwitch : programSwitches)
 		if (programSwitch.name == option)
-			return true;
-	return false;
+			return &programSwitch;
+	return nullptr;
 }
 } // namespace
 
@@ -36,8 +36,10 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 			inlineValue = option.substr(equals + 1);
 			option = option.substr(0, equals);
 		}
+		const AppSwitch* programSwitch = FindProgramSwitch(option, programSwitches);
 		const bool takesValue = option == "--data-dir" || option == "--seed" || option == "--frames" ||
-		                        option == "--screenshot" || option == "--screenshot-frame" || option == "--input";
+		                        option == "--screenshot" || option == "--screenshot-frame" || option == "--input" ||
+		                        (programSwitch && programSwitch->TakesValue());
 		if (!takesValue && inlineValue)
 		{
 			error = "option " + std::string(option) + " takes no value";
@@ -55,8 +57,11 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 		}
 		if (option == "--headless")
 			out.headless = true;
-		else if (IsProgramSwitch(option, programSwitches))
+		else if (programSwitch)
+		{
 			out.switches.emplace_back(option);
+			out.switchValues.emplace_back(value);
+		}
 		else if (option == "--help" || option == "-h")
 			out.help = true;
 		else if (option == "--data-dir")
@@ -127,7 +132,7 @@ std::string CommandLine::Usage(std::string_view program, std::string_view summar
 	                    " [--headless] [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE]\n"
 	                    "       [--screenshot-frame N] [--input SCRIPT]";
 	for (const AppSwitch& programSwitch : programSwitches)
-		usage += " [" + programSwitch.name + "]";
+		usage += " [" + programSwitch.name + (programSwitch.TakesValue() ? " " + programSwitch.valueName : "") + "]";
 	usage += "\n";
 	usage += std::string(summary) + "\n\n";
 	usage += "  --headless      no window and no audio device; fixed 1/60 s frames as fast as the CPU allows\n"
@@ -142,9 +147,11 @@ std::string CommandLine::Usage(std::string_view program, std::string_view summar
 	constexpr size_t kHelpColumn = 16;
 	for (const AppSwitch& programSwitch : programSwitches)
 	{
-		const size_t width = programSwitch.name.size();
-		usage += "  " + programSwitch.name + std::string(width < kHelpColumn ? kHelpColumn - width : 1, ' ') +
-		         programSwitch.help + "\n";
+		const std::string shown =
+		    programSwitch.name + (programSwitch.TakesValue() ? " " + programSwitch.valueName : std::string());
+		const size_t width = shown.size();
+		usage +=
+		    "  " + shown + std::string(width < kHelpColumn ? kHelpColumn - width : 1, ' ') + programSwitch.help + "\n";
 	}
 	return usage;
 }

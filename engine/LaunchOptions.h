@@ -28,6 +28,8 @@ struct LaunchOptions
 	bool help = false;
 	/// The program's own switches that were given, in command-line order.
 	std::vector<std::string> switches;
+	/// The value given with each of them (empty for a switch without one), in the same order.
+	std::vector<std::string> switchValues;
 };
 
 } // namespace Engine

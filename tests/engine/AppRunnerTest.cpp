@@ -143,6 +143,32 @@ TEST(AppRunnerTest, HelpAndUsageErrors)
 	EXPECT_NE(err.find("usage:"), std::string::npos);
 }
 
+TEST(AppRunnerTest, ASwitchWithAValueHandsItOverOrStopsWithTheReason)
+{
+	TempFolder folder;
+	int runs = 0;
+	AppDescription app = TestApp();
+	app.switches = {{"--runs",
+	                 "runs to play",
+	                 {},
+	                 "N",
+	                 [&](std::string_view value, std::string& error)
+	                 {
+		                 runs = value == "3" ? 3 : 0;
+		                 error = "needs 3, not '" + std::string(value) + "'";
+		                 return runs == 3;
+	                 }}};
+	const std::string dataDir = folder.Path().string();
+	std::ostringstream out, err;
+	EXPECT_EQ(AppRunner::Run({"--headless", "--frames", "1", "--data-dir", dataDir, "--runs", "3"}, app, out, err), 0)
+	    << err.str();
+	EXPECT_EQ(runs, 3);
+	EXPECT_EQ(AppRunner::Run({"--headless", "--data-dir", dataDir, "--runs=x"}, app, out, err), 2);
+	EXPECT_NE(err.str().find("option --runs needs 3, not 'x'"), std::string::npos) << err.str();
+	EXPECT_EQ(AppRunner::Run({"--headless", "--runs"}, app, out, err), 2) << "a value is needed";
+	EXPECT_NE(CommandLine::Usage("prog", "", "/data", app.switches).find("[--runs N]"), std::string::npos);
+}
+
 TEST(AppRunnerTest, AGivenSwitchIsSetBeforeTheContentIsRegistered)
 {
 	for (const bool given : {false, true})
