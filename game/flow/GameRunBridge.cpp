@@ -1,8 +1,11 @@
 #include "game/flow/GameRunBridge.h"
 
+#include "game/combat/GameHierachy.h"
+#include "game/combat/UnitActor.h"
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LOG_VALUES.h"
+#include "game/flow/UtilUIEffect.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {
@@ -38,4 +41,23 @@ void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
 {
 	if (GameManager* manager = GameManager::Instance())
 		manager->LevelUpAbility(abilityKey, hero);
+}
+
+void GameRunBridge::SpawnDamageText(UnitActor* unit, int damage, Engine::Vector3 direction, DamageBit bits)
+{
+	if (!unit)
+		return;
+	const Engine::Vector3 at = unit->offsetBody ? unit->offsetBody->GetPosition() : unit->GetPosition();
+	UtilUIEffect::SpawnDamage(GameHierachy::CanvasDamage(), unit, at, damage, direction, bits);
+}
+
+void GameRunBridge::SpawnHealText(UnitActor* unit, int heal)
+{
+	if (unit)
+		UtilUIEffect::SpawnHeal(GameHierachy::CanvasDamage(), unit->GetTransform(), heal);
+}
+
+void GameRunBridge::SpawnInvincibleText(Engine::Vector3 position)
+{
+	UtilUIEffect::SpawnInvincible(GameHierachy::CanvasDamage(), position);
 }

@@ -13,4 +13,8 @@ public:
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
+	/// The floating texts, on the scene's damage canvas: a blow's number at the hit unit's body.
+	void SpawnDamageText(UnitActor* unit, int damage, Engine::Vector3 direction, DamageBit bits) override;
+	void SpawnHealText(UnitActor* unit, int heal) override;
+	void SpawnInvincibleText(Engine::Vector3 position) override;
 };

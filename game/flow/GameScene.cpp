@@ -7,6 +7,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/GameHierachy.h"
+#include "game/flow/GameHud.h"
 #include "game/flow/UIPopupManager.h"
 
 void GameScene::Build()
@@ -36,14 +37,24 @@ void GameScene::BuildCanvases()
 		canvas->sortingOrder = order;
 		return canvas;
 	};
-	Engine::Canvas* damage = screen("CanvasDamage", 0);
+	Engine::Canvas* damage = BuildDamageCanvas();
 	Engine::Canvas* hud = screen("CanvasHUD", 10);
 	Engine::Canvas* popup = screen("CanvasPopup", 20);
 	Engine::FloatingJoystick::Create(hud->GetTransform());
+	GameHud::Build(hud->GetTransform());
 	UIPopupManager::Create(popup->GetTransform());
 	if (GameHierachy* roots = GameHierachy::Instance())
 	{
 		roots->canvasDamage = damage->GetTransform();
 		roots->canvasPopup = popup->GetTransform();
 	}
+}
+
+Engine::Canvas* GameScene::BuildDamageCanvas()
+{
+	Engine::Canvas* canvas = Engine::Canvas::Create("CanvasDamage", Engine::Canvas::RenderMode::WorldSpace);
+	canvas->sortingLayerName = "Prop";
+	canvas->sortingOrder = kDamageTextOrder;
+	canvas->GetTransform()->SetLocalScale(Engine::Vector3::One() / kDamageUnitsPerWorldUnit);
+	return canvas;
 }

@@ -13,6 +13,7 @@
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
+#include "game/flow/GameUIRegistry.h"
 #include "game/flow/Title.h"
 
 namespace
@@ -28,6 +29,7 @@ void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
+	GameUIRegistry::Register();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);

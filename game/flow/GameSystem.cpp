@@ -10,7 +10,10 @@
 #include "game/flow/LOG.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/UIPopupManager.h"
+#include "game/flow/UIUpgradePopup.h"
 #include "game/flow/USER_PROPERTY.h"
+#include "game/flow/UtilUpgrade.h"
 
 void GameSystem::StartGame()
 {
@@ -27,6 +30,19 @@ void GameSystem::StartGame()
 	if (playCount == 2)
 		LOG::SECOND_PLAY_STARTED(PersistentData::SESSION_COUNT() == 1, PersistentData::CLEAR_ONESHOT(), chapter,
 		                         PersistentData::LAST_ROOM_NUMBER());
+	// After a finished game the upgrades are on offer; what was bought goes to the hero on close.
+	UIPopupManager* popups = PersistentData::HAS_FINISHED_EVER() ? UIPopupManager::Instance() : nullptr;
+	if (UIUpgradePopup* upgrade = popups ? popups->OpenPopup<UIUpgradePopup>() : nullptr)
+	{
+		upgrade->SetOnClose(
+		    []
+		    {
+			    UnitManager* units = UnitManager::Instance();
+			    if (UnitActor* hero = units ? units->FindUnitWith("Player") : nullptr)
+				    hero->AddStatsModifier(UtilUpgrade::CalcStats());
+		    });
+		upgrade->Focus();
+	}
 }
 
 void GameSystem::CreatePlayerUnit(Engine::Vector3 worldPosition)
