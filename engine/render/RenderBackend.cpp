@@ -86,6 +86,9 @@ void RenderBackend::Execute(const DrawList& list)
 	const int vertexCount = static_cast<int>(list.Vertices().size());
 	std::optional<ClipRect> currentClip;
 	SDL_RenderSetClipRect(m_renderer, nullptr);
+	// Geometry without a texture blends by the renderer's draw mode, which starts as none: a
+	// translucent flat panel would cover what lies below instead of tinting it.
+	SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 	for (const DrawList::Command& command : list.Commands())
 	{
 		if (command.order.clip != currentClip)
