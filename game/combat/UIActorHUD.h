@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
-#include "game/combat/UnitRef.h"
 
 class UnitActor;
 
@@ -28,5 +27,6 @@ protected:
 	void Update() override;
 
 private:
-	UnitRef m_unit;
+	// The unit of this object, whatever its life: each spawn sets it up again.
+	Engine::Ref<UnitActor> m_unit;
 };

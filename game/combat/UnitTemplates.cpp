@@ -182,8 +182,8 @@ constexpr float kHudUnitsPerWorldUnit = 100.0f;
 constexpr Engine::Vector2 kHudBarSize{90.0f, 11.0f};
 constexpr float kHudCooldownHeight = 5.0f;
 
-Engine::Image* HudBar(const char* name, Transform* parent, Engine::Vector2 position, Engine::Vector2 size,
-                      Color colour, bool filled)
+Engine::Image* HudBar(const char* name, Transform* parent, Engine::Vector2 position, Engine::Vector2 size, Color colour,
+                      bool filled)
 {
 	GameObject* object = GameObject::CreateWith<Engine::RectTransform>(name, parent);
 	auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());

@@ -32,23 +32,24 @@ Widget* Gauge(const char* name, Transform* parent, Engine::Vector2 at, float wid
 	constexpr float kCaptionWidth = 190.0f;
 	Transform* root = UIBuilder::Rect(name, parent, Top(at.x, at.y, width, 80.0f));
 	auto* widget = root->GetGameObject()->AddComponent<Widget>();
-	Engine::Text* label = UIBuilder::Label("Caption", root, UIBuilder::At({(kCaptionWidth - width) * 0.5f, 0.0f},
-	                                                                      {kCaptionWidth, 70.0f}),
-	                                       caption, 46.0f, Color::White(), Engine::TextAnchor::MiddleLeft);
+	Engine::Text* label =
+	    UIBuilder::Label("Caption", root, UIBuilder::At({(kCaptionWidth - width) * 0.5f, 0.0f}, {kCaptionWidth, 70.0f}),
+	                     caption, 46.0f, Color::White(), Engine::TextAnchor::MiddleLeft);
 	const float barWidth = width - kCaptionWidth - 10.0f;
 	const float barX = (width - barWidth) * 0.5f;
 	widget->expGauge = UIBuilder::Bar("Bar", root, UIBuilder::At({barX, 0.0f}, {barWidth, 40.0f}), fill, kTrack);
-	widget->level = valueInCaption ? label
-	                               : UIBuilder::Label("Value", root, UIBuilder::At({barX, 0.0f}, {barWidth - 24.0f, 40.0f}),
-	                                                  "", 32.0f, Color::White(), Engine::TextAnchor::MiddleRight);
+	widget->level = valueInCaption
+	                    ? label
+	                    : UIBuilder::Label("Value", root, UIBuilder::At({barX, 0.0f}, {barWidth - 24.0f, 40.0f}), "",
+	                                       32.0f, Color::White(), Engine::TextAnchor::MiddleRight);
 	return widget;
 }
 } // namespace
 
 void GameHud::Build(Transform* canvas)
 {
-	UIBuilder::Panel("HudBack", canvas, UIBuilder::Place{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 290.0f},
-	                                                     {0.5f, 1.0f}},
+	UIBuilder::Panel("HudBack", canvas,
+	                 UIBuilder::Place{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 290.0f}, {0.5f, 1.0f}},
 	                 {0.03f, 0.03f, 0.07f, 0.55f});
 	auto* level = Gauge<UILevel>("UILevel", canvas, {0.0f, -70.0f}, 980.0f, "LV.1", {0.36f, 0.62f, 1.0f, 1.0f}, true);
 	auto* boss = Gauge<UIBossHp>("UIBossHp", canvas, {0.0f, -70.0f}, 980.0f, "BOSS", {0.9f, 0.22f, 0.2f, 1.0f});

@@ -21,8 +21,7 @@ void UIBossHp::Update()
 	if (!boss)
 		return;
 	if (expGauge)
-		expGauge->SetFillAmount(
-		    Korvo::Util::DivideByZero(static_cast<float>(boss->CurrentHp()), boss->stats.Health()));
+		expGauge->SetFillAmount(Korvo::Util::DivideByZero(static_cast<float>(boss->CurrentHp()), boss->stats.Health()));
 	if (level)
 		level->SetText(std::to_string(boss->CurrentHp()));
 }

@@ -66,8 +66,8 @@ Engine::Text* UIBuilder::Label(std::string name, Engine::Transform* parent, cons
 	return label;
 }
 
-Engine::Button* UIBuilder::Button(std::string name, Engine::Transform* parent, const Place& place,
-                                  std::string caption, float fontSize, Engine::Color colour)
+Engine::Button* UIBuilder::Button(std::string name, Engine::Transform* parent, const Place& place, std::string caption,
+                                  float fontSize, Engine::Color colour)
 {
 	Engine::Image* face = Panel(std::move(name), parent, place, colour, "Panel");
 	face->raycastTarget = true;

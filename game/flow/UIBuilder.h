@@ -44,8 +44,8 @@ public:
 	                           Engine::TextAnchor alignment = Engine::TextAnchor::MiddleCenter,
 	                           Engine::Font::Style style = Engine::Font::Style::Bold);
 	/// A rounded panel that is clicked, with a centred caption.
-	static Engine::Button* Button(std::string name, Engine::Transform* parent, const Place& place,
-	                              std::string caption, float fontSize, Engine::Color colour);
+	static Engine::Button* Button(std::string name, Engine::Transform* parent, const Place& place, std::string caption,
+	                              float fontSize, Engine::Color colour);
 	/// A bar on a darker track; the fill image it returns fills from the left.
 	static Engine::Image* Bar(std::string name, Engine::Transform* parent, const Place& place, Engine::Color fill,
 	                          Engine::Color track);

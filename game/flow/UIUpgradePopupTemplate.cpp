@@ -38,14 +38,13 @@ UIUpgradeElement* BuildRow(Transform* parent, int index)
 	element->boosterIcon->preserveAspect = true;
 	element->upgradeName = UIBuilder::Label("Name", open, UIBuilder::At({-40.0f, 38.0f}, {420.0f, 70.0f}), "", 50.0f,
 	                                        Color::White(), Engine::TextAnchor::MiddleLeft);
-	element->upgradeLevel = UIBuilder::Label("Level", open, UIBuilder::At({-40.0f, -42.0f}, {420.0f, 60.0f}), "",
-	                                         40.0f, kMuted, Engine::TextAnchor::MiddleLeft,
-	                                         Engine::Font::Style::Regular);
+	element->upgradeLevel = UIBuilder::Label("Level", open, UIBuilder::At({-40.0f, -42.0f}, {420.0f, 60.0f}), "", 40.0f,
+	                                         kMuted, Engine::TextAnchor::MiddleLeft, Engine::Font::Style::Regular);
 	element->button = UIBuilder::Button("Buy", open, UIBuilder::At({310.0f, 0.0f}, {250.0f, 150.0f}), "", 46.0f, kBuy);
 	Transform* buy = element->button->GetTransform();
 	UIBuilder::Panel("Coin", buy, UIBuilder::At({-72.0f, 0.0f}, {56.0f, 56.0f}), Color::White(), "Icon_Gold");
-	element->upgradePrice = UIBuilder::Label("Price", buy, UIBuilder::At({28.0f, 0.0f}, {150.0f, 80.0f}), "", 46.0f,
-	                                         Color::White());
+	element->upgradePrice =
+	    UIBuilder::Label("Price", buy, UIBuilder::At({28.0f, 0.0f}, {150.0f, 80.0f}), "", 46.0f, Color::White());
 
 	Transform* closed = UIBuilder::Rect("Locked", row, UIBuilder::Stretch());
 	element->locked = closed->GetGameObject();
@@ -57,8 +56,8 @@ UIUpgradeElement* BuildRow(Transform* parent, int index)
 }
 
 /// One of the two bottom panels: a line of help above its button.
-Engine::Button* BottomPanel(const char* name, Transform* parent, std::string help, std::string caption,
-                            Color colour, Engine::Ref<Engine::GameObject>& panel)
+Engine::Button* BottomPanel(const char* name, Transform* parent, std::string help, std::string caption, Color colour,
+                            Engine::Ref<Engine::GameObject>& panel)
 {
 	Transform* root = UIBuilder::Rect(name, parent, UIBuilder::At({0.5f, 0.0f}, {0.0f, 280.0f}, {1000.0f, 360.0f}));
 	panel = root->GetGameObject();
@@ -70,11 +69,11 @@ Engine::Button* BottomPanel(const char* name, Transform* parent, std::string hel
 Engine::GameObject* Build(Transform* parent)
 {
 	Engine::Image* backdrop =
-	    UIBuilder::Panel("UIUpgradePopup", parent, UIBuilder::Stretch(), {0.04f, 0.05f, 0.1f, 0.96f});
+	    UIBuilder::Panel("UIUpgradePopup", parent, UIBuilder::Stretch(), {0.04f, 0.05f, 0.1f, 1.0f});
 	backdrop->raycastTarget = true;
 	Transform* root = backdrop->GetTransform();
-	UIBuilder::Label("Title", root, UIBuilder::At({0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 120.0f}), "UPGRADES",
-	                 88.0f, Color::White());
+	UIBuilder::Label("Title", root, UIBuilder::At({0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 120.0f}), "UPGRADES", 88.0f,
+	                 Color::White());
 	auto* popup = root->GetGameObject()->AddComponent<UIUpgradePopup>();
 	popup->chapter = UIBuilder::Label("Chapter", root, UIBuilder::At({0.5f, 1.0f}, {0.0f, -270.0f}, {800.0f, 70.0f}),
 	                                  "CHAPTER 1", 48.0f, kMuted);

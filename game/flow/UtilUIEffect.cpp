@@ -27,8 +27,7 @@ Engine::RectTransform* RectOf(Engine::Component* text)
 }
 } // namespace
 
-template <typename T>
-T* UtilUIEffect::Take(std::string_view name, Engine::Transform* parent, Engine::Vector3 position)
+template <typename T> T* UtilUIEffect::Take(std::string_view name, Engine::Transform* parent, Engine::Vector3 position)
 {
 	PoolManager::Pool* pool = PoolManager::UI();
 	if (!pool)
