@@ -272,6 +272,9 @@ void Runtime::TearDownDestroyed()
 
 void Runtime::TearDownComponent(Component& component)
 {
+	// Activation queues every component for its first frame, the transform too: none may be
+	// left there to be started after it is freed.
+	std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 	GameObject& object = *component.m_gameObject;
 	if (&component == object.m_transform)
 		return;
@@ -282,7 +285,6 @@ void Runtime::TearDownComponent(Component& component)
 		component.m_destroyToken->Cancel();
 	if (component.m_awoken)
 		component.OnDestroy();
-	std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 	auto& components = object.m_components;
 	const auto found = std::find_if(components.begin(), components.end(),
 	                                [&component](const auto& owned) { return owned.get() == &component; });
@@ -300,7 +302,7 @@ void Runtime::TearDown(GameObject& object)
 	// Children first, so each object goes with its whole subtree.
 	while (!object.m_transform->m_children.empty())
 		TearDown(*object.m_transform->m_children.back()->m_gameObject);
-	for (size_t i = object.m_components.size(); i-- > 1;)
+	for (size_t i = object.m_components.size(); i-- > 0;)
 		TearDownComponent(*object.m_components[i]);
 	object.m_transform->Detach();
 	const int slot = object.m_slot;

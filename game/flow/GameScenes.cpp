@@ -16,6 +16,7 @@
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
 #include "game/flow/RoomRegistry.h"
+#include "game/flow/GameUIRegistry.h"
 #include "game/flow/Title.h"
 #include "game/flow/UIStatistics.h"
 
@@ -35,6 +36,7 @@ void GameScenes::Register()
 	RoomRegistry::Register();
 	GUICheat::RegisterType();
 	UIStatistics::RegisterType();
+	GameUIRegistry::Register();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	AbilityChoiceTemplates::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });

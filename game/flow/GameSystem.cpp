@@ -19,7 +19,10 @@
 #include "game/flow/Room.h"
 #include "game/flow/RoomManager.h"
 #include "game/flow/PlayerDistanceTraveledListener.h"
+#include "game/flow/UIPopupManager.h"
+#include "game/flow/UIUpgradePopup.h"
 #include "game/flow/USER_PROPERTY.h"
+#include "game/flow/UtilUpgrade.h"
 
 Room* GameSystem::CurrentRoom() const
 {
@@ -42,6 +45,19 @@ void GameSystem::StartGame()
 	if (playCount == 2)
 		LOG::SECOND_PLAY_STARTED(PersistentData::SESSION_COUNT() == 1, PersistentData::CLEAR_ONESHOT(), chapter,
 		                         PersistentData::LAST_ROOM_NUMBER());
+	// After a finished game the upgrades are on offer; what was bought goes to the hero on close.
+	UIPopupManager* popups = PersistentData::HAS_FINISHED_EVER() ? UIPopupManager::Instance() : nullptr;
+	if (UIUpgradePopup* upgrade = popups ? popups->OpenPopup<UIUpgradePopup>() : nullptr)
+	{
+		upgrade->SetOnClose(
+		    []
+		    {
+			    UnitManager* units = UnitManager::Instance();
+			    if (UnitActor* hero = units ? units->FindUnitWith("Player") : nullptr)
+				    hero->AddStatsModifier(UtilUpgrade::CalcStats());
+		    });
+		upgrade->Focus();
+	}
 }
 
 void GameSystem::StartRoom()
