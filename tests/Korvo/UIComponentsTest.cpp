@@ -2,12 +2,15 @@
 
 #include "EchoContext.h"
 #include "Korvo/ButtonAnimation.h"
+#include "Korvo/KorvoTypes.h"
+#include "Korvo/SoundPlayer.h"
 #include "Korvo/SpriteFader.h"
 #include "Korvo/SpriteFaderEx.h"
 #include "Korvo/TextLabelLocalize.h"
 #include "engine/PlatformFixture.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -172,4 +175,38 @@ TEST_F(UIComponentsTest, ALabelShowsItsLocalisedTextAtStartAndAfterALanguageChan
 	Frames(1);
 	bare->OnChangeLocalize(); // nothing happens without a label
 	Engine::Resources::SetRoot(previous);
+}
+
+TEST_F(UIComponentsTest, TemplatesSetTheComponentsFields)
+{
+	KorvoTypes::Register();
+	const auto document = nlohmann::json::parse(R"({"name": "Panel", "children": [
+		{"name": "Glow", "components": [{"type": "SpriteRenderer"},
+			{"type": "Korvo.SpriteFader", "fields": {"isLoop": true, "fadeTime": 0.5, "render": "Glow"}}]},
+		{"name": "Ok", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}, {"type": "Button"},
+			{"type": "Korvo.ButtonAnimation", "fields": {"button": "Ok", "target": "Glow"}}, {"type": "Korvo.ButtonSound"}]},
+		{"name": "Label", "transform": {"type": "RectTransform"}, "components": [{"type": "Text"},
+			{"type": "Korvo.TextLabelLocalize", "fields": {"userType": "User", "localizeKey": "KEY"}}]},
+		{"name": "Sound", "components": [{"type": "Korvo.SoundPlayer", "fields": {"useVolumeBooster": true}}]}]})");
+	std::string error;
+	const auto panel = Engine::Template::Parse(document, error);
+	ASSERT_NE(panel, nullptr) << error;
+	Engine::GameObject* root = panel->Build(nullptr, "").front();
+	Engine::Transform* glow = root->GetTransform()->Children()[0];
+	EXPECT_TRUE(glow->GetGameObject()->GetComponent<SpriteFader>()->isLoop);
+	EXPECT_EQ(glow->GetGameObject()->GetComponent<SpriteFader>()->render,
+	          glow->GetGameObject()->GetComponent<Engine::SpriteRenderer>());
+	auto* animation = root->GetTransform()->Children()[1]->GetGameObject()->GetComponent<ButtonAnimation>();
+	EXPECT_EQ(animation->target, glow);
+	EXPECT_NE(animation->button, nullptr);
+	auto* label = root->GetTransform()->Children()[2]->GetGameObject()->GetComponent<TextLabelLocalize>();
+	EXPECT_EQ(label->userType, KorvoUser::User);
+	EXPECT_EQ(label->localizeKey, "KEY");
+	EXPECT_NE(label->text, nullptr) << "its own label";
+	EXPECT_TRUE(root->GetTransform()->Children()[3]->GetGameObject()->GetComponent<SoundPlayer>()->useVolumeBooster);
+
+	const auto wrongKind = nlohmann::json::parse(
+	    R"({"components": [{"type": "Korvo.TextLabelLocalize", "fields": {"userType": "Admin"}}]})");
+	EXPECT_EQ(Engine::Template::Parse(wrongKind, error), nullptr);
+	EXPECT_NE(error.find("\"User\" or \"Core\""), std::string::npos) << error;
 }
