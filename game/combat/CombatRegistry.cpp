@@ -17,6 +17,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
 #include "game/combat/ResourceManager.h"
+#include "game/combat/SkillActions.h"
 #include "game/combat/SortingLayers.h"
 #include "game/combat/TrailBias.h"
 #include "game/combat/UIManager.h"
@@ -50,6 +51,7 @@ void CombatRegistry::Register()
 	RangeCircle::RegisterTemplates();
 	UnitTemplates::Register();
 	TrailBias::RegisterType();
+	SkillActions::Register();
 	Layers::DefineNames();
 	AreaMasks::DefineNames();
 	SortingLayers::DefineNames();

@@ -26,6 +26,8 @@ public:
 	virtual void RemoveAll() = 0;
 	/// Adds (or restacks) the buff of a key for `time` seconds with `value`.
 	virtual void AddBuff(UnitActor* source, std::string_view key, float time, float value) = 0;
+	/// Ends the buff of a key, if held (a damage-over-time area a unit walked out of).
+	virtual void RemoveBuff(std::string_view /*key*/) {}
 	/// The held buff of a key as a damage tick, or null when the unit does not hold it.
 	virtual DamageTick* FindDamageTick(std::string_view key) = 0;
 };
