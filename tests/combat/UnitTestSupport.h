@@ -124,7 +124,7 @@ private:
 	UnitRef m_target;
 };
 
-/// Damage-over-time buffs held by hand, and the buffs a unit was given.
+/// Damage-over-time buffs held by hand, and the buffs a unit was given and lost.
 class TestBuffs : public IBuffStatus
 {
 public:
@@ -134,6 +134,7 @@ public:
 	{
 		added.push_back({std::string(key), time, value});
 	}
+	void RemoveBuff(std::string_view key) override { removed.emplace_back(key); }
 	DamageTick* FindDamageTick(std::string_view key) override
 	{
 		const auto found = ticks.find(std::string(key));
@@ -149,6 +150,7 @@ public:
 	int updates = 0;
 	std::map<std::string, DamageTick> ticks;
 	std::vector<Added> added;
+	std::vector<std::string> removed;
 };
 
 /// A runtime with the combat types and unit templates, a registry, a recording bridge, test skills
