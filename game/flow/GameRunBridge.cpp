@@ -3,6 +3,7 @@
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LOG_VALUES.h"
+#include "game/flow/World.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {
@@ -38,4 +39,25 @@ void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
 {
 	if (GameManager* manager = GameManager::Instance())
 		manager->LevelUpAbility(abilityKey, hero);
+}
+
+void GameRunBridge::GrantExp(float amount)
+{
+	GameManager* manager = GameManager::Instance();
+	if (!manager)
+		return;
+	const bool applies = manager->applyExpGetCondition;
+	manager->applyExpGetCondition = false;
+	manager->UserExp(manager->UserExp() + amount);
+	manager->applyExpGetCondition = applies;
+}
+
+float GameRunBridge::GetProjTimeScale(Team team) const
+{
+	return World::GetProjTimeScale(team);
+}
+
+void GameRunBridge::SetProjTimeScale(Team team, float scale)
+{
+	World::SetProjTimeScale(team, scale);
 }

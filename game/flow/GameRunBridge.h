@@ -13,4 +13,8 @@ public:
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
+	/// Experience added without firing the hero's experience-gain skills.
+	void GrantExp(float amount) override;
+	float GetProjTimeScale(Team team) const override;
+	void SetProjTimeScale(Team team, float scale) override;
 };
