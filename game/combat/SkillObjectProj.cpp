@@ -1,5 +1,6 @@
 #include "game/combat/SkillObjectProj.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -27,6 +28,8 @@ constexpr const char* kReflectEffect = "Effect_Reflect";
 constexpr float kNoAutoRemoveLength = 0.1f;
 constexpr float kDirectionEpsilon = 1e-5f;
 constexpr float kKnockbackThreshold = 0.01f;
+/// How far ahead a flying shot looks for walls at a time.
+constexpr float kLookAhead = 3.0f;
 /// A damage-over-time buff lasts for as long as the contact does.
 constexpr float kEndlessBuff = std::numeric_limits<float>::max();
 
@@ -78,6 +81,7 @@ void SkillObjectProj::Init(UnitActor* owner, Engine::Transform* parent, Engine::
 		LookAtDirection(direction);
 	else
 		m_up = transform->Up().XY().Normalized();
+	m_looked = false;
 }
 
 Engine::Routine SkillObjectProj::ReturnAfterLifetime()
@@ -124,6 +128,7 @@ void SkillObjectProj::LookAtDirection(Engine::Vector3 direction)
 	const float angle = std::atan2(direction.y, direction.x) * Engine::Mathf::Rad2Deg - 90.0f;
 	GetTransform()->SetRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
 	m_up = direction.XY().Normalized();
+	m_looked = false;
 }
 
 void SkillObjectProj::FixedUpdate()
@@ -133,39 +138,55 @@ void SkillObjectProj::FixedUpdate()
 		ReturnToPool();
 		return;
 	}
-	const Engine::Vector2 from = GetTransform()->GetPosition().XY();
-	if (!IsFixed() && !Move())
+	const Engine::Vector3 from = GetTransform()->GetPosition();
+	Engine::Vector3 to = from;
+	if (!IsFixed() && !Move(from, to))
 		return;
-	const Engine::Vector2 to = GetTransform()->GetPosition().XY();
-	if (SkillObjectShield::CatchProjectile(*this, to))
+	if (SkillObjectShield::CatchProjectile(*this, to.XY()))
 		return;
-	TouchUnits(from, to);
+	TouchUnits(from.XY(), to.XY());
 }
 
-bool SkillObjectProj::Move()
+bool SkillObjectProj::Move(Engine::Vector3 position, Engine::Vector3& moved)
 {
 	const UnitActor* owner = Owner.Get();
 	const float timeScale = IRunBridge::Current().GetProjTimeScale(owner ? owner->GetTeam() : Team::Player1);
 	const float step = timeScale * Engine::Time::FixedDeltaTime() * projParam.moveSpeed;
-	Engine::Transform* transform = GetTransform();
-	const Engine::Vector3 position = transform->GetPosition();
-	if (const Engine::RaycastHit2D hit = Raycast(position.XY(), m_up, std::fabs(step) + m_radius))
+	const float reach = std::fabs(step) + m_radius;
+	LookAhead(position.XY(), reach);
+	if (m_wallAhead && m_clearAhead <= reach)
 	{
-		UtilEffect::Spawn(kReflectEffect, Engine::Vector3(hit.point.x, hit.point.y, 0.0f));
+		UtilEffect::Spawn(kReflectEffect, Engine::Vector3(m_wallAhead.point.x, m_wallAhead.point.y, 0.0f));
 		if (projParam.bounce <= 0)
 		{
 			ReturnToPool();
 			return false;
 		}
 		--projParam.bounce;
+		const Engine::Vector2 normal = m_wallAhead.normal;
 		const Engine::Vector2 velocity = m_up * step;
-		const Engine::Vector2 reflected = velocity - hit.normal * (2.0f * Engine::Vector2::Dot(velocity, hit.normal));
+		const Engine::Vector2 reflected = velocity - normal * (2.0f * Engine::Vector2::Dot(velocity, normal));
 		const float length = reflected.Magnitude();
 		LookAtDirection(length > kDirectionEpsilon ? Engine::Vector3(reflected.x / length, reflected.y / length, 0.0f)
 		                                           : Engine::Vector3::Zero());
 	}
-	transform->SetPosition(position + Engine::Vector3(m_up.x, m_up.y, 0.0f) * step);
+	moved = position + Engine::Vector3(m_up.x, m_up.y, 0.0f) * step;
+	GetTransform()->SetPosition(moved);
+	m_clearAhead -= std::fabs(step);
+	m_lookedFrom = moved.XY();
 	return true;
+}
+
+void SkillObjectProj::LookAhead(Engine::Vector2 position, float reach)
+{
+	// Walls stand still, so one longer look serves the next steps: a new one only when the way
+	// looked at runs short, the flight turned, or something else moved the shot (its parent).
+	if (m_looked && m_lookedFrom == position && m_clearAhead > reach)
+		return;
+	const float distance = std::max(kLookAhead, 2.0f * reach);
+	m_wallAhead = Raycast(position, m_up, distance);
+	m_clearAhead = m_wallAhead ? m_wallAhead.distance : distance;
+	m_looked = true;
 }
 
 Engine::RaycastHit2D SkillObjectProj::Raycast(Engine::Vector2 from, Engine::Vector2 direction, float distance) const

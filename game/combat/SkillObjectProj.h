@@ -26,7 +26,7 @@ class UnitActor;
 /// Its collider only gives its shape: it is kept out of the physics world, and the projectile
 /// finds what it touches itself once per physics step (UnitGrid, swept from where it was to
 /// where it is), which is far cheaper than a moving physics body per shot. Walls are found with a
-/// ray cast ahead.
+/// ray cast ahead, a few steps' way at a time: walls stand still.
 class SkillObjectProj : public Engine::Component
 {
 public:
@@ -73,11 +73,13 @@ protected:
 	void OnDisable() override;
 
 private:
-	/// Moves one physics step, reflecting off a wall ahead; false when a wall with no bounce left
-	/// ended it.
-	bool Move();
+	/// Moves one physics step from `position` to `moved`, reflecting off a wall ahead; false when
+	/// a wall with no bounce left ended it.
+	bool Move(Engine::Vector3 position, Engine::Vector3& moved);
 	/// The wall ahead within `distance`, if any.
 	Engine::RaycastHit2D Raycast(Engine::Vector2 from, Engine::Vector2 direction, float distance) const;
+	/// Knows the wall ahead at least `reach` far.
+	void LookAhead(Engine::Vector2 position, float reach);
 	void TouchUnits(Engine::Vector2 from, Engine::Vector2 to);
 	/// A target unit began touching it; false once the projectile is used up.
 	bool OnUnitEnter(UnitActor* unit);
@@ -95,4 +97,9 @@ private:
 	/// The unit direction it flies in (its up axis on the plane).
 	Engine::Vector2 m_up{0.0f, 1.0f};
 	float m_radius = 0.0f;
+	/// The last look ahead: from where, the wall it found (if any) and how far the way is clear.
+	bool m_looked = false;
+	Engine::Vector2 m_lookedFrom;
+	Engine::RaycastHit2D m_wallAhead;
+	float m_clearAhead = 0.0f;
 };

@@ -133,11 +133,10 @@ bool SkillObjectShield::CatchProjectile(SkillObjectProj& projectile, Engine::Vec
 {
 	if (!projectile.IsDestroyable())
 		return false;
-	// A copy: destroying the projectile may end shields too (nothing does today).
-	const std::vector<Engine::Ref<SkillObjectShield>> shields = Active();
-	for (const Engine::Ref<SkillObjectShield>& ref : shields)
+	const std::vector<Engine::Ref<SkillObjectShield>>& shields = Active();
+	for (size_t i = 0; i < shields.size(); ++i)
 	{
-		const SkillObjectShield* shield = ref.Get();
+		const SkillObjectShield* shield = shields[i].Get();
 		if (!shield || !shield->Catches(projectile, position))
 			continue;
 		const Engine::Vector2 toShield = shield->GetTransform()->GetPosition().XY() - position;

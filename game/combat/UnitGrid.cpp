@@ -141,10 +141,11 @@ private:
 		for (int i = cell->first; i < cell->last; ++i)
 		{
 			const Entry& entry = At(i);
-			if (!(entry.teamBit & teams) || !UtilUnit::IsValid(entry.unit.Get()))
+			if (!(entry.teamBit & teams))
 				continue;
+			// Whether it is still in the fight (it may have died within this step) last: it costs most.
 			const float reach = radius + entry.radius;
-			if (SquaredDistance(from, to, entry.center) <= reach * reach)
+			if (SquaredDistance(from, to, entry.center) <= reach * reach && UtilUnit::IsValid(entry.unit.Get()))
 				m_hits.push_back(i);
 		}
 	}
