@@ -20,3 +20,9 @@ void SkillAction_IronShield::Execute(UnitActor* target)
 	shield->SkillObject::Init(owner, TableSkillLevelData->duration() * owner->stats.EffectDuration());
 	m_skill = PooledRef<SkillObjectShield>(shield, PoolManager::Ability());
 }
+
+void SkillAction_IronShield::Release()
+{
+	SkillBase::Release();
+	m_skill.Return();
+}

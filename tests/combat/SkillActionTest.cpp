@@ -450,6 +450,9 @@ const ActionCase kCases[] = {
 	     EXPECT_NE(action->GetShield(), nullptr);
 	     EXPECT_EQ(PoolManager::Ability()->GetSpawner("Obj_IronShield_3")->InUseCount(), 1u)
 	         << "the earlier ring went back to its pool";
+	     w.hero->RemoveActiveSkill("Test_Action");
+	     EXPECT_EQ(PoolManager::Ability()->GetSpawner("Obj_IronShield_3")->InUseCount(), 0u)
+	         << "the ring goes with the skill (a new level makes a ring of its own)";
      }},
     {"MagneticFieldPlacesADomeOfItsRadiusAndReplacesIt",
      {{"className", "SkillAction_MagneticField"},
