@@ -80,10 +80,6 @@ public:
 	Engine::Transform* GetParent() const;
 	void ReleaseRange();
 
-	UnitActor* GetOwner() const { return Owner.Get(); }
-	const SkillCondition_Base* GetCondition() const { return SkillCondition.get(); }
-	bool IsReleased() const { return m_released; }
-
 	/// Where the skill's objects appear, and the unit aim; both start at zero.
 	Engine::Vector3 SpawnPosition;
 	Engine::Vector3 Direction;

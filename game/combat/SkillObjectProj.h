@@ -53,8 +53,6 @@ public:
 	float Distance() const;
 	/// The radius it hits with: its collider's, at its scale.
 	float Radius() const { return m_radius; }
-	/// The pool it goes back to.
-	Korvo::Experimentals::Pool* GetPool() const { return m_pool.Get(); }
 	/// Back to its pool now.
 	void ReturnToPool();
 

@@ -549,3 +549,29 @@ TEST_F(ActionWorld, AZombieBulletWithoutABaseAttackSaysSo)
 	EXPECT_TRUE(Projectiles().empty());
 	EXPECT_TRUE(captured.Contains("no base attack")) << captured.Text();
 }
+
+TEST_F(ActionWorld, TheBulletItemsSwapTheirBundlesLevelByLevel)
+{
+	Build({{"className", "Test.Probe"}});
+	struct Level
+	{
+		const char* item;
+		int level;
+		int side, arc, back, bounce, pierce;
+	} levels[] = {
+	    {"Skill_109", 1, 1, 0, 0, 0, 0},
+	    {"Skill_109", 3, 1, 1, 1, 0, 0},
+	    {"Skill_110", 2, 1, 1, 1, 1, 1},
+	    {"Skill_110", 4, 1, 1, 1, 2, 2},
+	};
+	for (const Level& level : levels)
+	{
+		hero->AddActiveSkill(level.item, level.level);
+		const std::string at = std::string(level.item) + " level " + std::to_string(level.level);
+		EXPECT_EQ(static_cast<int>(hero->stats.ProjSide()), level.side) << at;
+		EXPECT_EQ(static_cast<int>(hero->stats.ProjArc()), level.arc) << at;
+		EXPECT_EQ(static_cast<int>(hero->stats.ProjBack()), level.back) << at;
+		EXPECT_EQ(static_cast<int>(hero->stats.Bounce()), level.bounce) << at;
+		EXPECT_EQ(static_cast<int>(hero->stats.Pierce()), level.pierce) << at;
+	}
+}
