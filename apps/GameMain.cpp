@@ -10,5 +10,6 @@ int main(int argc, char** argv)
 	app.summary = "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.";
 	app.firstScene = GameScenes::kFirstScene;
 	app.registerContent = GameScenes::Register;
+	app.switches = GameScenes::Switches();
 	return Engine::AppRunner::Run(argc, argv, app);
 }

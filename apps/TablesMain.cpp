@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Korvo/DB/TablesCommand.h"
+#include "Korvo/Template/ExampleTable.h"
 
 int main(int argc, char** argv)
 {
+	Korvo::Table::ExampleTable::RegisterTables();
 	return Korvo::Table::TablesCommand::Run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "engine/AppRunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
@@ -83,8 +84,8 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	LaunchOptions options;
 	std::string error;
 	const std::string defaultFolder = Storage::DefaultDataFolder(app.name).string();
-	const std::string usage = CommandLine::Usage(app.name, app.summary, defaultFolder);
-	if (!CommandLine::Parse(arguments, options, error))
+	const std::string usage = CommandLine::Usage(app.name, app.summary, defaultFolder, app.switches);
+	if (!CommandLine::Parse(arguments, options, error, app.switches))
 	{
 		err << app.name << ": " << error << "\n" << usage;
 		return 2;
@@ -97,6 +98,20 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	if (options.dataDir.empty())
 		options.dataDir = defaultFolder;
 	g_options = options;
+	for (size_t i = 0; i < options.switches.size(); ++i)
+		for (const AppSwitch& programSwitch : app.switches)
+		{
+			if (programSwitch.name != options.switches[i])
+				continue;
+			if (programSwitch.TakesValue() && programSwitch.onValue &&
+			    !programSwitch.onValue(options.switchValues[i], error))
+			{
+				err << app.name << ": option " << programSwitch.name << " " << error << "\n" << usage;
+				return 2;
+			}
+			if (!programSwitch.TakesValue() && programSwitch.onSet)
+				programSwitch.onSet();
+		}
 	if (!Storage::SetDataFolder(options.dataDir))
 		return 1;
 	return RunLoop(app, err);

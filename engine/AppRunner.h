@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/AppSwitch.h"
 #include "engine/EngineSystem.h"
 #include "engine/LaunchOptions.h"
 
@@ -14,13 +15,15 @@ namespace Engine
 {
 
 /// What a program is: its name (also the name of its data folder), a line for its usage text,
-/// the registrations of its types, templates and scenes, and the scene it starts in.
+/// the registrations of its types, templates and scenes, the scene it starts in, and the
+/// switches of its own that its command line takes.
 struct AppDescription
 {
 	std::string name;
 	std::string summary;
 	std::string firstScene;
 	std::function<void()> registerContent;
+	std::vector<AppSwitch> switches;
 };
 
 /// Runs a program of the engine from its command line: reads the options, sets the data folder,

@@ -14,9 +14,18 @@ template <typename T> bool ParseNumber(std::string_view text, T& out)
 	const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), out);
 	return problem == std::errc() && end == text.data() + text.size();
 }
+
+const AppSwitch* FindProgramSwitch(std::string_view option, std::span<const AppSwitch> programSwitches)
+{
+	for (const AppSwitch& programSwitch : programSwitches)
+		if (programSwitch.name == option)
+			return &programSwitch;
+	return nullptr;
+}
 } // namespace
 
-bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOptions& out, std::string& error)
+bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOptions& out, std::string& error,
+                        std::span<const AppSwitch> programSwitches)
 {
 	for (size_t i = 0; i < arguments.size(); ++i)
 	{
@@ -27,8 +36,10 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 			inlineValue = option.substr(equals + 1);
 			option = option.substr(0, equals);
 		}
+		const AppSwitch* programSwitch = FindProgramSwitch(option, programSwitches);
 		const bool takesValue = option == "--data-dir" || option == "--seed" || option == "--frames" ||
-		                        option == "--screenshot" || option == "--screenshot-frame" || option == "--input";
+		                        option == "--screenshot" || option == "--screenshot-frame" || option == "--input" ||
+		                        (programSwitch && programSwitch->TakesValue());
 		if (!takesValue && inlineValue)
 		{
 			error = "option " + std::string(option) + " takes no value";
@@ -46,6 +57,11 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 		}
 		if (option == "--headless")
 			out.headless = true;
+		else if (programSwitch)
+		{
+			out.switches.emplace_back(option);
+			out.switchValues.emplace_back(value);
+		}
 		else if (option == "--help" || option == "-h")
 			out.help = true;
 		else if (option == "--data-dir")
@@ -109,11 +125,15 @@ bool CommandLine::Parse(const std::vector<std::string_view>& arguments, LaunchOp
 	return true;
 }
 
-std::string CommandLine::Usage(std::string_view program, std::string_view summary, std::string_view defaultDataDir)
+std::string CommandLine::Usage(std::string_view program, std::string_view summary, std::string_view defaultDataDir,
+                               std::span<const AppSwitch> programSwitches)
 {
 	std::string usage = "usage: " + std::string(program) +
 	                    " [--headless] [--data-dir DIR] [--seed N] [--frames N] [--screenshot FILE]\n"
-	                    "       [--screenshot-frame N] [--input SCRIPT]\n";
+	                    "       [--screenshot-frame N] [--input SCRIPT]";
+	for (const AppSwitch& programSwitch : programSwitches)
+		usage += " [" + programSwitch.name + (programSwitch.TakesValue() ? " " + programSwitch.valueName : "") + "]";
+	usage += "\n";
 	usage += std::string(summary) + "\n\n";
 	usage += "  --headless      no window and no audio device; fixed 1/60 s frames as fast as the CPU allows\n"
 	         "                  (also the mode when no display is there)\n";
@@ -124,6 +144,15 @@ std::string CommandLine::Usage(std::string_view program, std::string_view summar
 	         "  --screenshot-frame N  the frame to write, counted from 1 (default 1)\n"
 	         "  --input SCRIPT  plays a JSON input script instead of the keyboard and mouse\n"
 	         "  --help          shows this text\n";
+	constexpr size_t kHelpColumn = 16;
+	for (const AppSwitch& programSwitch : programSwitches)
+	{
+		const std::string shown =
+		    programSwitch.name + (programSwitch.TakesValue() ? " " + programSwitch.valueName : std::string());
+		const size_t width = shown.size();
+		usage +=
+		    "  " + shown + std::string(width < kHelpColumn ? kHelpColumn - width : 1, ' ') + programSwitch.help + "\n";
+	}
 	return usage;
 }
 

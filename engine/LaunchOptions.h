@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -24,6 +26,10 @@ struct LaunchOptions
 	/// A JSON input script played instead of the devices.
 	std::filesystem::path inputScript;
 	bool help = false;
+	/// The program's own switches that were given, in command-line order.
+	std::vector<std::string> switches;
+	/// The value given with each of them (empty for a switch without one), in the same order.
+	std::vector<std::string> switchValues;
 };
 
 } // namespace Engine

@@ -74,4 +74,30 @@ Vector3 Quaternion::EulerAngles() const
 	return {Wrap360(ax * kRadToDeg), Wrap360(ay * kRadToDeg), Wrap360(az * kRadToDeg)};
 }
 
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
+{
+	float cosine = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+	if (cosine < 0.0f)
+	{
+		b = {-b.x, -b.y, -b.z, -b.w};
+		cosine = -cosine;
+	}
+	float fromA = 1.0f - t;
+	float fromB = t;
+	// Nearly equal rotations: the sine below would vanish, and a straight blend is as good.
+	if (cosine < 0.9995f)
+	{
+		const float angle = std::acos(cosine);
+		const float sine = std::sin(angle);
+		fromA = std::sin((1.0f - t) * angle) / sine;
+		fromB = std::sin(t * angle) / sine;
+	}
+	Quaternion result{fromA * a.x + fromB * b.x, fromA * a.y + fromB * b.y, fromA * a.z + fromB * b.z,
+	                  fromA * a.w + fromB * b.w};
+	const float length =
+	    std::sqrt(result.x * result.x + result.y * result.y + result.z * result.z + result.w * result.w);
+	return length > 0.0f ? Quaternion{result.x / length, result.y / length, result.z / length, result.w / length}
+	                     : Identity();
+}
+
 } // namespace Engine

@@ -20,6 +20,8 @@ struct Quaternion
 	/// Rotation about z that turns the x axis toward `direction` (2D facing).
 	static Quaternion LookRotation2D(Vector2 direction);
 	static Quaternion AngleAxis(float degrees, Vector3 axis);
+	/// Spherical interpolation along the shorter arc; t outside [0, 1] goes on past either end.
+	static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
 
 	Quaternion operator*(const Quaternion& o) const;
 	Vector3 operator*(Vector3 v) const;

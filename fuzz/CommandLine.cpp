@@ -1,4 +1,5 @@
-// Splits the input at NUL bytes into arguments and parses them as a command line.
+// Splits the input at NUL bytes into arguments and parses them as a command line of a program
+// with a switch of its own.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	}
 	Engine::LaunchOptions options;
 	std::string error;
-	Engine::CommandLine::Parse(arguments, options, error);
+	const Engine::AppSwitch switches[] = {{"--test-mode", "a program's own switch", {}}};
+	Engine::CommandLine::Parse(arguments, options, error, switches);
 	return 0;
 }

@@ -1,5 +1,7 @@
 #include "Korvo/DB/SheetImport.h"
 
+#include "Korvo/DB/DBExcelDataHelper.h"
+
 #include <algorithm>
 #include <fstream>
 #include <optional>
@@ -87,33 +89,86 @@ bool SheetImport::ImportSheet(const SheetFile& sheet, std::string& assetText, Ta
 	return true;
 }
 
-bool SheetImport::ImportFolder(const std::filesystem::path& sheets, Assets& assets, TableErrors& errors)
+bool SheetImport::ReadFolder(const std::filesystem::path& sheets, std::vector<SheetFile>& files, TableErrors& errors)
 {
 	std::error_code error;
-	std::vector<std::filesystem::path> files;
+	std::vector<std::filesystem::path> paths;
 	for (const auto& entry : std::filesystem::directory_iterator(sheets, error))
 		if (entry.is_regular_file() && FormatOf(entry.path()) &&
 		    entry.path().stem().string().find('&') == std::string::npos)
-			files.push_back(entry.path());
+			paths.push_back(entry.path());
 	if (error)
 	{
 		errors.Add("cannot read the sheet folder " + sheets.string() + ": " + error.message());
 		return false;
 	}
-	std::sort(files.begin(), files.end());
+	std::sort(paths.begin(), paths.end());
 	const size_t before = errors.Count();
-	for (const auto& file : files)
+	for (const auto& path : paths)
 	{
-		const auto text = ReadFile(file);
+		const auto text = ReadFile(path);
 		SheetFile sheet;
-		std::string assetText;
 		if (!text)
-			errors.Add("cannot read " + file.string());
-		else if (SheetReader::Read(file.stem().string(), *text, *FormatOf(file), sheet, errors) &&
-		         ImportSheet(sheet, assetText, errors))
+			errors.Add("cannot read " + path.string());
+		else if (SheetReader::Read(path.stem().string(), *text, *FormatOf(path), sheet, errors))
+			files.push_back(std::move(sheet));
+	}
+	return errors.Count() == before;
+}
+
+bool SheetImport::ReadWorkbook(const std::filesystem::path& workbook, std::vector<SheetFile>& files,
+                               TableErrors& errors)
+{
+	if (!std::filesystem::exists(workbook))
+	{
+		errors.Add("no workbook " + workbook.string());
+		return false;
+	}
+	const DBExcelDataHelper helper(workbook);
+	if (!helper.Error().empty())
+	{
+		errors.Add(helper.Error());
+		return false;
+	}
+	for (const std::string& name : helper.GetSheetNames())
+	{
+		// Sheets without the header rows are notes, charts or lists, not tables.
+		if (!helper.GetFieldNameRowForSheet(name))
+			continue;
+		SheetFile& sheet =
+		    files.emplace_back(SheetFile{name, DBExcelDataHelper::GetFields(name, *helper.GetSheetData(name)), {}});
+		for (int row = 1; row <= static_cast<int>(sheet.grid.Count()); ++row)
+			sheet.lines.push_back(row);
+	}
+	return true;
+}
+
+namespace
+{
+bool ImportSheets(const std::vector<SheetFile>& files, SheetImport::Assets& assets, TableErrors& errors)
+{
+	const size_t before = errors.Count();
+	for (const SheetFile& sheet : files)
+	{
+		std::string assetText;
+		if (SheetImport::ImportSheet(sheet, assetText, errors))
 			assets["Table" + sheet.name + ".json"] = std::move(assetText);
 	}
 	return errors.Count() == before;
+}
+} // namespace
+
+bool SheetImport::ImportFolder(const std::filesystem::path& sheets, Assets& assets, TableErrors& errors)
+{
+	std::vector<SheetFile> files;
+	const bool read = ReadFolder(sheets, files, errors);
+	return ImportSheets(files, assets, errors) && read;
+}
+
+bool SheetImport::ImportWorkbook(const std::filesystem::path& workbook, Assets& assets, TableErrors& errors)
+{
+	std::vector<SheetFile> files;
+	return ReadWorkbook(workbook, files, errors) && ImportSheets(files, assets, errors);
 }
 
 bool SheetImport::WriteAssets(const std::filesystem::path& out, const Assets& assets, std::vector<std::string>& changed,

@@ -29,6 +29,14 @@ public:
 	static bool ImportSheet(const SheetFile& sheet, std::string& assetText, TableErrors& errors);
 	/// Every sheet of the folder, in file name order; false when any sheet has a problem.
 	static bool ImportFolder(const std::filesystem::path& sheets, Assets& assets, TableErrors& errors);
+	/// Every table sheet of a workbook (.xlsx), in workbook order; false when it or any sheet has a problem.
+	static bool ImportWorkbook(const std::filesystem::path& workbook, Assets& assets, TableErrors& errors);
+
+	/// The sheets of a folder ("<Table>.csv" or "<Table>.tsv", old copies holding "&" passed over), in file name
+	/// order; false when any cannot be read.
+	static bool ReadFolder(const std::filesystem::path& sheets, std::vector<SheetFile>& files, TableErrors& errors);
+	/// The table sheets of a workbook (those with the header rows), in workbook order.
+	static bool ReadWorkbook(const std::filesystem::path& workbook, std::vector<SheetFile>& files, TableErrors& errors);
 
 	/// Writes each asset whose file is missing or differs (through a temporary file renamed into place) and
 	/// lists the names it wrote in `changed`. False when a file could not be written.

@@ -108,6 +108,7 @@ void Spawner::Despawn(GameObject* object)
 	if (const auto known = m_clones.find(id); known != m_clones.end() && known->second.parked)
 		return;
 	object->SetActive(false);
+	OnParking(object);
 	std::lock_guard lock(m_lock.mutex);
 	// The deactivation may have run hooks that returned it already.
 	Clone& clone = m_clones[id];

@@ -24,6 +24,11 @@ namespace Korvo::Experimentals
 class Spawner
 {
 public:
+	virtual ~Spawner() = default;
+	Spawner() = default;
+	Spawner(Spawner&&) = default;
+	Spawner& operator=(Spawner&&) = default;
+
 	/// The template whose clones this spawner hands out, by path ("Prefab/Pooled/Effect/Effect_Hit").
 	/// The last part of the path is the template's name.
 	std::string component;
@@ -84,6 +89,11 @@ public:
 	uint64_t SpawnCount(const Engine::GameObject* object) const;
 	size_t ParkedCount() const { return m_poolQueue.size(); }
 	size_t InUseCount() const { return m_pooledList.size(); }
+
+protected:
+	/// Runs for a clone being parked, once it is inactive and before it is queued; the game's
+	/// spawner leaves it where it is.
+	virtual void OnParking(Engine::GameObject* /*object*/) {}
 
 private:
 	struct Entry

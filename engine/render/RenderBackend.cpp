@@ -86,8 +86,8 @@ void RenderBackend::Execute(const DrawList& list)
 	const int vertexCount = static_cast<int>(list.Vertices().size());
 	std::optional<ClipRect> currentClip;
 	SDL_RenderSetClipRect(m_renderer, nullptr);
-	// Untextured shapes take the renderer's draw blend mode, which starts as none: translucent
-	// shapes would cover what lies under them.
+	// Untextured shapes take the renderer's draw blend mode, which is opaque until set: their
+	// alpha would be written into the frame instead of blended.
 	SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 	for (const DrawList::Command& command : list.Commands())
 	{

@@ -22,6 +22,8 @@ struct PanelState
 	int nextId = 1;
 	ImGuiContext* context = nullptr;
 	std::shared_ptr<Bitmap> fontAtlas;
+	/// The pictures the panels of this frame show, by texture id.
+	std::map<const void*, std::shared_ptr<const Bitmap>> textures;
 	std::vector<ImRect> windows; // where the panels were drawn last
 	bool wantsPointer = false;
 	bool wantsKeyboard = false;
@@ -95,7 +97,14 @@ void FeedInput(ImGuiIO& io, float deltaSeconds)
 		io.AddInputCharactersUTF8(std::string(text).c_str());
 }
 
-void AddDrawData(const ImDrawData& data, const std::shared_ptr<Bitmap>& font, DrawList& list)
+std::shared_ptr<const Bitmap> TextureOf(const PanelState& state, ImTextureID id)
+{
+	if (const auto found = state.textures.find(id); found != state.textures.end())
+		return found->second;
+	return state.fontAtlas;
+}
+
+void AddDrawData(const ImDrawData& data, const PanelState& state, DrawList& list)
 {
 	std::vector<DrawVertex> vertices;
 	std::vector<int> indices;
@@ -119,7 +128,7 @@ void AddDrawData(const ImDrawData& data, const std::shared_ptr<Bitmap>& font, Dr
 			DrawOrder order;
 			order.clip = ClipRect{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.z - clip.x),
 			                      static_cast<int>(clip.w - clip.y)};
-			list.AddTriangles(font, TextureVariant::Normal, vertices, indices, order);
+			list.AddTriangles(TextureOf(state, command.TextureId), TextureVariant::Normal, vertices, indices, order);
 		}
 	}
 }
@@ -161,6 +170,15 @@ bool DevPanels::WantsKeyboard()
 	return Any() && State().wantsKeyboard;
 }
 
+void* DevPanels::Texture(std::shared_ptr<const Bitmap> bitmap)
+{
+	if (!bitmap)
+		return State().fontAtlas.get();
+	void* id = const_cast<Bitmap*>(bitmap.get());
+	State().textures[id] = std::move(bitmap);
+	return id;
+}
+
 void DevPanels::Build(DrawList& list, float deltaSeconds)
 {
 	PanelState& state = State();
@@ -171,6 +189,7 @@ void DevPanels::Build(DrawList& list, float deltaSeconds)
 	ImGui::SetCurrentContext(state.context);
 	ImGuiIO& io = ImGui::GetIO();
 	FeedInput(io, deltaSeconds);
+	state.textures.clear();
 	ImGui::NewFrame();
 	// Copy: a panel may remove itself.
 	const auto panels = state.panels;
@@ -184,7 +203,7 @@ void DevPanels::Build(DrawList& list, float deltaSeconds)
 	for (const ImGuiWindow* window : state.context->Windows)
 		if (window->Active && !window->Hidden)
 			state.windows.push_back(window->Rect());
-	AddDrawData(*ImGui::GetDrawData(), state.fontAtlas, list);
+	AddDrawData(*ImGui::GetDrawData(), state, list);
 }
 
 void DevPanels::Shutdown()
@@ -195,6 +214,7 @@ void DevPanels::Shutdown()
 		ImGui::DestroyContext(state.context);
 	state.context = nullptr;
 	state.fontAtlas.reset();
+	state.textures.clear();
 	state.windows.clear();
 	state.wantsPointer = state.wantsKeyboard = false;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Engine
 {
 
+class Bitmap;
 class DrawList;
 
 /// Developer panels drawn in immediate mode (Dear ImGui) over everything else, in the window or
@@ -23,6 +25,10 @@ public:
 	/// ignores it.
 	static bool WantsPointer();
 	static bool WantsKeyboard();
+
+	/// The texture id of a bitmap for ImGui::Image and ImGui::ImageButton, valid for the frame
+	/// being built: the bitmap is kept until the frame is drawn. Call it from a panel.
+	static void* Texture(std::shared_ptr<const Bitmap> bitmap);
 
 	/// Runs the panels for one frame and adds their triangles to `list`.
 	static void Build(DrawList& list, float deltaSeconds);

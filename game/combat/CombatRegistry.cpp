@@ -5,14 +5,20 @@
 #include "engine/TypeRegistry.h"
 #include "game/combat/AreaMasks.h"
 #include "game/combat/BossActor.h"
+#include "game/combat/BuffStatus.h"
 #include "game/combat/CameraManager.h"
+#include "game/combat/DropItem.h"
+#include "game/combat/DropItemCollision.h"
 #include "game/combat/EffectObject.h"
 #include "game/combat/GameConfig.h"
 #include "game/combat/GameHierachy.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/InputManager.h"
+#include "game/combat/ItemManager.h"
+#include "game/combat/ItemTemplates.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
+#include "game/combat/MonsterSpawner.h"
 #include "game/combat/OverlapStay2DManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
@@ -38,6 +44,7 @@ void CombatRegistry::Register()
 	registry.Register<BossActor, MonsterActor>();
 	registry.Register<UnitManager>();
 	UnitTag::RegisterType();
+	MonsterSpawner::RegisterType();
 	registry.Register<PoolManager>();
 	registry.Register<OverlapStay2DManager>();
 	registry.Register<InputManager>();
@@ -50,6 +57,11 @@ void CombatRegistry::Register()
 	RangeCircle::RegisterType();
 	RangeCircle::RegisterTemplates();
 	UnitTemplates::Register();
+	DropItem::RegisterType();
+	DropItemCollision::RegisterType();
+	ItemManager::RegisterType();
+	ItemTemplates::Register();
+	BuffStatus::Install();
 	TrailBias::RegisterType();
 	SkillActions::Register();
 	Layers::DefineNames();

@@ -9,7 +9,7 @@
 class UnitActor;
 
 /// The timed buffs of one unit, as the unit sees them. The buffs implement it and install the
-/// factory; while it is empty units hold no buffs.
+/// factory (BuffStatus::Install); while it is empty units hold no buffs.
 class IBuffStatus
 {
 public:
@@ -26,8 +26,9 @@ public:
 	virtual void RemoveAll() = 0;
 	/// Adds (or restacks) the buff of a key for `time` seconds with `value`.
 	virtual void AddBuff(UnitActor* source, std::string_view key, float time, float value) = 0;
-	/// Ends the buff of a key, if held (a damage-over-time area a unit walked out of).
-	virtual void RemoveBuff(std::string_view /*key*/) {}
+	/// Takes one stack off the buff of a key; it ends when none is left.
+	virtual void RemoveBuff(std::string_view key) = 0;
+	virtual bool HasBuff(std::string_view key) const = 0;
 	/// The held buff of a key as a damage tick, or null when the unit does not hold it.
 	virtual DamageTick* FindDamageTick(std::string_view key) = 0;
 };

@@ -12,11 +12,11 @@ class UnitActor;
 
 /// What the fight tells the rest of the game and asks of it: the run's progression (damage dealt
 /// and taken, kills, the hero's starting ability), the first-session funnel, the current room,
-/// the floating combat texts and the loot of dead monsters. Combat sits below the run's flow and
+/// the floating combat texts and the experience picked up. Combat sits below the run's flow and
 /// never calls it directly: the game installs its bridge at start-up. Each call is made from one
 /// place only. The default bridge, in place until one is installed (tools, tests of the fight
-/// alone), reports nothing, knows no room (so is always playing), drops no loot and leaves every
-/// projectile at full speed.
+/// alone), reports nothing, knows no room (so is always playing) and leaves every projectile at
+/// full speed.
 class IRunBridge
 {
 public:
@@ -42,8 +42,6 @@ public:
 	/// Whether a room is being played (skills that leave things on the ground wait for one).
 	/// Without a run there is no room to wait for: the fight is always on.
 	virtual bool IsRoomPlaying() const { return true; }
-	/// Experience for the hero that does not count as a gain for its experience-gain skills.
-	virtual void GrantExp(float /*amount*/) {}
 	/// The factor a team's projectiles multiply their speed by; 1 until set.
 	virtual float GetProjTimeScale(Team /*team*/) const { return 1.0f; }
 	virtual void SetProjTimeScale(Team /*team*/, float /*scale*/) {}
@@ -56,6 +54,8 @@ public:
 	virtual void SpawnHealText(UnitActor* /*unit*/, int /*heal*/) {}
 	/// The mark of a blow that a hidden or invincible unit ignored.
 	virtual void SpawnInvincibleText(Engine::Vector3 /*position*/) {}
-	/// The drop item of an Item row, lying at a position.
-	virtual void SpawnLoot(std::string_view /*itemKey*/, Engine::Vector3 /*position*/) {}
+	/// The hero picked up experience (already scaled by its ExpBonus).
+	virtual void AddExp(float /*exp*/) {}
+	/// Experience the hero earned otherwise (walking), which does not fire its experience-gain skills.
+	virtual void GrantExp(float /*amount*/) {}
 };

@@ -11,6 +11,7 @@
 #include "game/combat/IRunBridge.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilEffect.h"
+#include "game/combat/UtilItem.h"
 #include "game/combat/UtilUnit.h"
 
 using Korvo::Table::Table;
@@ -83,7 +84,7 @@ void MonsterActor::Dead(UnitActor* source, bool isSiblicide)
 	const Engine::Vector3 at = GetPosition();
 	UtilEffect::Spawn(kDeathEffect, at, Engine::Quaternion::Euler(0.0f, 0.0f, DeathEffectAngle(at, source)));
 	if (const Korvo::Table::TableUnitData* row = GetTableUnitData(); row && !row->loot().empty())
-		IRunBridge::Current().SpawnLoot(row->loot(), at);
+		UtilItem::Spawn(row->loot(), at);
 	SetState(UnitState::Dead, source);
 }
 

@@ -74,6 +74,9 @@ void SkillActions::Register()
 	SkillObjectDome::RegisterType();
 	SkillObjectShield::RegisterType();
 	SkillObjectProj::RegisterType();
-	IActiveSkill::instantiate = [](UnitActor* owner, std::string_view key, int level) -> std::unique_ptr<IActiveSkill>
-	{ return SkillBase::Instantiate(owner, key, level); };
+	// A factory installed already (a test's own skills) stays.
+	if (!IActiveSkill::instantiate)
+		IActiveSkill::instantiate = [](UnitActor* owner, std::string_view key,
+		                               int level) -> std::unique_ptr<IActiveSkill>
+		{ return SkillBase::Instantiate(owner, key, level); };
 }

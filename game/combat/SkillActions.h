@@ -2,7 +2,7 @@
 
 /// Makes the skill classes known under the names SkillLevel rows give in className, registers
 /// the components of projectiles and skill objects, and installs the factory units get their
-/// skills from.
+/// skills from (unless another is installed already).
 class SkillActions
 {
 public:

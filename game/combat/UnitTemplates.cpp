@@ -13,9 +13,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/BossActor.h"
+#include "game/combat/DropItemCollision.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
+#include "game/combat/MonsterSpawner.h"
 #include "game/combat/UnitArt.h"
 
 using Engine::AnimationClip;
@@ -68,6 +70,9 @@ constexpr UnitLook kLooks[] = {
 constexpr const char* kBodyPath = "View/Flip/Body";
 constexpr float kBodyCentre = 0.45f;
 constexpr float kPickupRadius = 1.5f;
+/// Monsters spawned near the hero come out a few steps from it, still within the view.
+constexpr float kSpawnMinRadius = 3.0f;
+constexpr float kSpawnMaxRadius = 6.0f;
 
 void Key(AnimationClip& clip, const char* property, std::vector<std::pair<float, float>> keys)
 {
@@ -158,7 +163,7 @@ UnitActor* AddActor(GameObject* root, Kind kind)
 	}
 }
 
-/// The gun on its pivot, the range circle and the pickup circle.
+/// The gun on its pivot, the range circle, the pickup circle and the spawner of monsters near it.
 void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 {
 	hero.offsetHand = Child("Hand", flip, {-0.12f, 0.32f, 0.0f});
@@ -171,6 +176,10 @@ void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 	auto* circle = pickup->GetGameObject()->AddComponent<Engine::CircleCollider2D>();
 	circle->SetRadius(kPickupRadius);
 	circle->SetTrigger(true);
+	pickup->GetGameObject()->AddComponent<DropItemCollision>()->Owner = &hero;
+	auto* spawner = root->GetGameObject()->AddComponent<MonsterSpawner>();
+	spawner->minRadius = kSpawnMinRadius;
+	spawner->maxRadius = kSpawnMaxRadius;
 }
 
 GameObject* Build(const UnitLook& look, Transform* parent)

@@ -20,5 +20,8 @@ void AppLaunch::OnTestHandler()
 
 void AppLaunch::Awake()
 {
-	OnRunHandler();
+	if (testModeRequested)
+		OnTestHandler();
+	else
+		OnRunHandler();
 }

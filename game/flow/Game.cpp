@@ -1,18 +1,24 @@
 #include "game/flow/Game.h"
 
+#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util.h"
 #include "engine/GameObject.h"
 #include "game/combat/CameraManager.h"
+#include "game/combat/GameHierachy.h"
 #include "game/combat/InputManager.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/ResourceManager.h"
 #include "game/combat/Team.h"
 #include "game/combat/UnitManager.h"
 #include "game/flow/AnalyticsManager.h"
+#include "game/flow/AppLaunch.h"
+#include "game/flow/GUICheat.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSession.h"
 #include "game/flow/GameSystem.h"
 #include "game/flow/LogEventSystem.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/RoomManager.h"
 #include "game/flow/World.h"
 
 void Game::Init()
@@ -42,10 +48,22 @@ void Game::OnInit()
 		input->FirstTouchDone = PersistentData::FIRST_TOUCH_DONE();
 		input->onFirstTouch = AnalyticsManager::ReportFirstUserInteraction;
 	}
+	RoomManager::Instance();
 	if (GameSystem* system = GameSystem::Instance())
 		system->StartGame();
 	World::SetProjTimeScale(Team::Player1, 1.0f);
 	World::SetProjTimeScale(Team::Player2, 1.0f);
+	if (AppLaunch::TEST_ENABLED)
+		OpenTestPanel();
+}
+
+void Game::OpenTestPanel()
+{
+	GUICheat* panel = Korvo::Util::LoadInstantiate<GUICheat>(kTestPanel);
+	if (!panel)
+		return;
+	panel->Init();
+	Korvo::TransformExtensions::IdentityLocal(panel->GetTransform(), GameHierachy::CanvasPopup());
 }
 
 void Game::Release()

@@ -8,6 +8,9 @@
 class Game : public Korvo::MonoSingletonWithCreate<Game>
 {
 public:
+	/// The developer test panel, made only while the test mode is on.
+	static constexpr const char* kTestPanel = "Prefab/UI/UITestMode";
+
 	/// The game clock, started again at every load of the game scene; its screen time is the
 	/// run's play time.
 	static inline Analytics::Time s_time;
@@ -31,4 +34,7 @@ public:
 protected:
 	void Update() override;
 	void OnDestroy() override;
+
+private:
+	void OpenTestPanel();
 };

@@ -7,6 +7,7 @@
 #include "Korvo/ListExtensions.h"
 #include "Korvo/Util.h"
 #include "engine/Log.h"
+#include "game/combat/IRunBridge.h"
 #include "game/combat/UnitActor.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilPlayer.h"
@@ -17,6 +18,8 @@
 #include "game/flow/LOG.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/UIAbilityChoicePopup.h"
+#include "game/flow/UIPopupManager.h"
 #include "game/flow/USER_PROPERTY.h"
 
 namespace
@@ -57,8 +60,14 @@ void GameManager::UserLevel(int level)
 void GameManager::UserExp(float exp)
 {
 	userExp = exp;
-	if (!Korvo::Table::Table::Room::IsLastRoom(*Chapter, RoomNumber) && !m_levelUp.IsRunning())
+	if (!Korvo::Table::Table::Room::IsLastRoom(*Chapter, RoomNumber) && !IsSelecting())
+	{
+		// A routine that ends in its first step leaves an empty handle, so the next gain can
+		// start it again.
+		m_levelUpStarting = true;
 		m_levelUp = StartCoroutine(LevelUpRoutine());
+		m_levelUpStarting = false;
+	}
 	if (applyExpGetCondition)
 		FireHeroSkills(ActiveCondition::ConditionExpGet);
 }
@@ -72,8 +81,8 @@ void GameManager::FireHeroSkills(ActiveCondition condition)
 
 Engine::Routine GameManager::LevelUpRoutine()
 {
-	// The handle reads "not running" as soon as this returns, also from its first step, so a later
-	// gain can always start the loop again.
+	// Several levels reached by one gain open one choice each, one after the other; what is
+	// gained meanwhile is taken by the same loop.
 	while (userExp >= UtilPlayer::FindNeedExp(userLevel))
 	{
 		userExp -= UtilPlayer::FindNeedExp(userLevel);
@@ -85,22 +94,46 @@ Engine::Routine GameManager::LevelUpRoutine()
 		}
 		FTUE::REPORT_IF_FIRST(LOG_VALUES::_06_First_Level_Up);
 		std::vector<AbilityData*> cards = GetRecommendAbilities();
-		if (cards.empty())
-			continue;
-		if (openChoice)
-			co_await openChoice(std::move(cards));
-		else
-			LevelUpAbility(cards.front()->Key);
+		if (!cards.empty())
+			co_await Choose(std::move(cards));
 	}
+}
+
+Engine::Routine GameManager::Choose(std::vector<AbilityData*> cards)
+{
+	UIPopupManager* popups = UIPopupManager::Instance();
+	UIAbilityChoicePopup* popup = popups ? popups->OpenPopup<UIAbilityChoicePopup>(cards) : nullptr;
+	if (!popup)
+	{
+		Engine::Log::Error("GameManager: the ability choice cannot open; " + cards.front()->Key + " is taken");
+		LevelUpAbility(cards.front()->Key);
+		co_return;
+	}
+	popup->Focus();
+	co_await popup->WaitForCloseOperation();
 }
 
 void GameManager::Initialize()
 {
-	Reroll = 3;
-	LOG::SetRunValueSources([this] { return userLevel; }, [this] { return RoomNumber; });
+	Release();
+	Reroll = UIAbilityChoicePopup::kRerollsPerRun;
+	m_kills.clear();
+	m_killGroup.clear();
+	// Read through the scene's manager, so that a reloaded scene never reads a destroyed one.
+	LOG::SetRunValueSources(
+	    []
+	    {
+		    GameManager* manager = Instance();
+		    return manager ? manager->userLevel : 0;
+	    },
+	    []
+	    {
+		    GameManager* manager = Instance();
+		    const auto* room = IRunBridge::Current().CurrentRoom();
+		    return room ? room->level() : manager ? manager->RoomNumber : 0;
+	    });
 	UserLevel(1);
 	UserExp(0.0f);
-	m_abilities.clear();
 	if (const auto* table = Korvo::Table::Table::Ability::Dictionary())
 		for (const auto& [key, row] : *table)
 			m_abilities.emplace(key, std::make_unique<AbilityData>(key));
@@ -108,6 +141,8 @@ void GameManager::Initialize()
 
 void GameManager::Release()
 {
+	StopCoroutine(m_levelUp);
+	m_levelUp = {};
 	m_skillAbilityDatas.clear();
 	m_statsAbilityDatas.clear();
 	m_abilities.clear();
@@ -154,20 +189,23 @@ void GameManager::AddAbilityDataAtSlot(std::string_view key)
 		m_skillAbilityDatas.push_back(data);
 }
 
-void GameManager::LevelUpAbility(std::string_view key)
+bool GameManager::LevelUpAbility(std::string_view key)
 {
 	UnitManager* units = UnitManager::Instance();
-	LevelUpAbility(key, units ? units->FindUnitWith(kPlayerTag) : nullptr);
+	return LevelUpAbility(key, units ? units->FindUnitWith(kPlayerTag) : nullptr);
 }
 
-void GameManager::LevelUpAbility(std::string_view key, UnitActor* unit)
+bool GameManager::IsGroupHeld(const Korvo::Table::TableAbilityData& row) const
+{
+	return row.groupId() != 0 && std::ranges::find(m_groupIds, row.groupId()) != m_groupIds.end();
+}
+
+bool GameManager::LevelUpAbility(std::string_view key, UnitActor* unit)
 {
 	AbilityData* data = GetAbilityData(key);
 	const auto* row = data ? data->TableAbilityData() : nullptr;
-	if (!row || (row->groupId() != 0 && std::ranges::find(m_groupIds, row->groupId()) != m_groupIds.end()))
-		return;
-	if (!IsSlotType(row->type()))
-		return;
+	if (!row || IsGroupHeld(*row) || !IsSlotType(row->type()))
+		return false;
 	AddAbilityDataAtSlot(data);
 	data->AddLevel();
 	m_groupIds.push_back(row->groupId());
@@ -179,6 +217,7 @@ void GameManager::LevelUpAbility(std::string_view key, UnitActor* unit)
 	}
 	else
 		UpdateStatsAbility(data, unit);
+	return true;
 }
 
 void GameManager::UpdateStatsAbility(AbilityData* data, UnitActor* unit)
@@ -209,21 +248,31 @@ std::vector<AbilityData*> GameManager::OrderedAbilities()
 	return ordered;
 }
 
+bool GameManager::CanLevelUp(AbilityData* data)
+{
+	const auto* row = data ? data->TableAbilityData() : nullptr;
+	return row && !data->IsMaxLevel() && !IsGroupHeld(*row) && CanAddAtSlot(data);
+}
+
+float GameManager::NextLevelWeight(const AbilityData& data) const
+{
+	const auto* next = data.GetTableAbilityLevelData(data.Level + 1);
+	return next ? next->weight() : 0.0f;
+}
+
 std::vector<AbilityData*> GameManager::GetRecommendAbilities()
 {
+	// Only cards that can be taken: a card whose choice would change nothing wastes the level.
 	std::vector<AbilityData*> candidates;
 	for (AbilityData* data : OrderedAbilities())
-		if (CanAddAtSlot(data) && !data->IsMaxLevel())
+		if (CanLevelUp(data) && NextLevelWeight(*data) > 0.0f)
 			candidates.push_back(data);
 	std::vector<AbilityData*> cards;
 	while (static_cast<int>(cards.size()) < kCardCount && !candidates.empty())
 	{
 		std::vector<float> weights;
 		for (AbilityData* data : candidates)
-		{
-			const auto* next = data->GetTableAbilityLevelData(data->Level + 1);
-			weights.push_back(next ? next->weight() : 0.0f);
-		}
+			weights.push_back(NextLevelWeight(*data));
 		const auto pick = candidates.begin() + UtilRandom::Range(weights);
 		cards.push_back(*pick);
 		candidates.erase(pick);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +38,7 @@ public:
 	/// Rerolls left in this run.
 	int Reroll = 3;
 	int totalTakenDamage = 0;
-	/// Damage taken since the current room's exit last opened.
+	/// Damage taken in the current room, from its start.
 	int roomTakenDamage = 0;
 	std::optional<IntPrefs> Chapter;
 	std::optional<IntPrefs> Gold;
@@ -63,10 +62,13 @@ public:
 	float UserExp() const { return userExp; }
 	/// Stores the experience, may start the level-up routine, fires the experience-gain skills.
 	void UserExp(float exp);
-	bool IsSelecting() const { return m_levelUp.IsRunning(); }
+	/// A level-up routine is running (also while it opens its first choice).
+	bool IsSelecting() const { return m_levelUpStarting || m_levelUp.IsRunning(); }
 
-	/// A fresh run: level 1, no experience, a level-0 record for every Ability row.
+	/// A fresh run: level 1, no experience, a level-0 record for every Ability row, no slots,
+	/// group ids or kills.
 	void Initialize();
+	/// Ends the run's level-up routine and forgets the run's records.
 	void Release();
 
 	AbilityData* GetAbilityData(std::string_view key);
@@ -77,13 +79,19 @@ public:
 	void AddAbilityDataAtSlot(AbilityData* data);
 	void AddAbilityDataAtSlot(std::string_view key);
 	/// Takes one level of an ability for the hero tagged "Player".
-	void LevelUpAbility(std::string_view key);
+	bool LevelUpAbility(std::string_view key);
 	/// Takes one level of an ability for a unit: slot, level, group id, then its skill or stats.
-	void LevelUpAbility(std::string_view key, UnitActor* unit);
+	/// False, changing nothing, for an unknown key, an ability of a held group, or a type
+	/// without slots.
+	bool LevelUpAbility(std::string_view key, UnitActor* unit);
 	/// Some held group id's ability list holds the key.
 	bool EqualsGroup(std::string_view key) const;
+	/// The ability can take its next level: it is known, below its maximum level, not of a held
+	/// group, and its slot list has room for it or holds it.
+	bool CanLevelUp(AbilityData* data);
 
-	/// Up to three different cards, drawn by the weights of their next levels.
+	/// Up to three different cards among the abilities that can level up, drawn by the weights
+	/// of their next levels; a next level of weight 0 is never offered.
 	std::vector<AbilityData*> GetRecommendAbilities();
 	/// Forced cards of the level first (with `applyForce`), then shuffled ones, sorted for show.
 	std::vector<AbilityData*> GetRecommendAbilities(bool applyForce);
@@ -95,13 +103,8 @@ public:
 	int GetKillCount(Team team) const;
 	int GetKillCount(Team team, std::string_view roomKey);
 
-	/// The share of the hero's Health taken since the room's exit opened, floored to 5 %: "15%".
+	/// The share of the hero's Health taken in the current room, floored to 5 %: "15%".
 	std::string GetRoomTakenDamageRatioString() const;
-
-	/// Opens the choice of one level's cards and returns the wait for its end. Installed by the
-	/// ability choice popup; while none is installed the first card is taken at once.
-	using ChoiceOpener = std::function<Engine::Routine(std::vector<AbilityData*> cards)>;
-	static inline ChoiceOpener openChoice;
 
 protected:
 	void Awake() override;
@@ -109,6 +112,12 @@ protected:
 
 private:
 	Engine::Routine LevelUpRoutine();
+	/// Opens the choice of one level's cards and waits until it is gone. Without a popup to open
+	/// the first card is taken, so that the level still brings its ability.
+	Engine::Routine Choose(std::vector<AbilityData*> cards);
+	/// A held ability of the row's group blocks it.
+	bool IsGroupHeld(const Korvo::Table::TableAbilityData& row) const;
+	float NextLevelWeight(const AbilityData& data) const;
 	/// The ability records in Ability table order.
 	std::vector<AbilityData*> OrderedAbilities();
 	/// Swaps the unit's bundle of the previous level of a stats ability for the new one.
@@ -122,4 +131,7 @@ private:
 	std::vector<AbilityData*> m_skillAbilityDatas;
 	std::vector<AbilityData*> m_statsAbilityDatas;
 	Engine::RoutineHandle m_levelUp;
+	/// The level-up routine is in its first step: a gain made from inside it (a level-up skill
+	/// that grants experience) must not start a second one, the running loop takes it.
+	bool m_levelUpStarting = false;
 };

@@ -2,7 +2,9 @@
 
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
+#include "game/flow/Room.h"
 #include "game/flow/World.h"
 
 void GameRunBridge::AddAccDamage(int damage)
@@ -41,6 +43,24 @@ void GameRunBridge::LevelUpAbility(std::string_view abilityKey, UnitActor* hero)
 		manager->LevelUpAbility(abilityKey, hero);
 }
 
+void GameRunBridge::AddExp(float exp)
+{
+	if (GameManager* manager = GameManager::Instance())
+		manager->UserExp(manager->userExp + exp);
+}
+
+const Korvo::Table::TableRoomData* GameRunBridge::CurrentRoom() const
+{
+	const GameSystem* system = GameSystem::Instance();
+	const Room* room = system ? system->CurrentRoom() : nullptr;
+	return room ? room->GetTableRoomData() : nullptr;
+}
+
+bool GameRunBridge::IsRoomPlaying() const
+{
+	return Room::IsRoomPlaying;
+}
+
 void GameRunBridge::GrantExp(float amount)
 {
 	GameManager* manager = GameManager::Instance();
@@ -48,7 +68,7 @@ void GameRunBridge::GrantExp(float amount)
 		return;
 	const bool applies = manager->applyExpGetCondition;
 	manager->applyExpGetCondition = false;
-	manager->UserExp(manager->UserExp() + amount);
+	AddExp(amount);
 	manager->applyExpGetCondition = applies;
 }
 

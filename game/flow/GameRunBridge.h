@@ -13,6 +13,11 @@ public:
 	/// The funnel step "05. First Enemy Killed", reported once.
 	void ReportEnemyKilled() override;
 	void LevelUpAbility(std::string_view abilityKey, UnitActor* hero) override;
+	/// Onto the run's experience, which may start a level-up.
+	void AddExp(float exp) override;
+	/// The row of the game's current room.
+	const Korvo::Table::TableRoomData* CurrentRoom() const override;
+	bool IsRoomPlaying() const override;
 	/// Experience added without firing the hero's experience-gain skills.
 	void GrantExp(float amount) override;
 	float GetProjTimeScale(Team team) const override;

@@ -1,19 +1,33 @@
 #include "game/flow/GameScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "engine/Physics2D.h"
 #include "engine/Templates.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/GameHierachy.h"
+#include "game/flow/AbilityArt.h"
+#include "game/combat/Layers.h"
 #include "game/flow/UIPopupManager.h"
 
 void GameScene::Build()
 {
+	// Before the scene's ResourceManager indexes the atlases it lists.
+	AbilityArt::Register();
 	Engine::Templates::BuildScene(kData);
+	SetCollisionMatrix();
 	BuildCamera();
 	BuildCanvases();
+}
+
+void GameScene::SetCollisionMatrix()
+{
+	// Room exits and location triggers react to whatever enters them, so only the hero's team
+	// layer may reach them: not its pickup circle, monsters or projectiles.
+	Engine::Physics2D::SetLayerCollisionMask(Layers::Location(), Engine::LayerMask::Bit(Layers::Player1()));
 }
 
 void GameScene::BuildCamera()

@@ -1,8 +1,8 @@
 #pragma once
 
-/// The "Game" scene: its managers and roots come from the scene data; the main camera, the
-/// canvases with the floating joystick and the popup manager are built here, since the data has
-/// no form for them yet.
+/// The "Game" scene: its managers and roots come from the scene data; the physics layers' matrix,
+/// the main camera, the canvases with the floating joystick and the popup manager are set up
+/// here, since the data has no form for them yet.
 class GameScene
 {
 public:
@@ -13,6 +13,7 @@ public:
 	static void Build();
 
 private:
+	static void SetCollisionMatrix();
 	static void BuildCamera();
 	static void BuildCanvases();
 };

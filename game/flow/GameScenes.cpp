@@ -6,14 +6,18 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/combat/CombatRegistry.h"
+#include "game/flow/AbilityChoiceTemplates.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
+#include "game/flow/GUICheat.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
+#include "game/flow/RoomRegistry.h"
 #include "game/flow/Title.h"
+#include "game/flow/UIStatistics.h"
 
 namespace
 {
@@ -28,7 +32,11 @@ void GameScenes::Register()
 {
 	Korvo::KorvoSDK::RegisterType();
 	CombatRegistry::Register();
+	RoomRegistry::Register();
+	GUICheat::RegisterType();
+	UIStatistics::RegisterType();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
+	AbilityChoiceTemplates::Register();
 	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
@@ -39,4 +47,10 @@ void GameScenes::Register()
 		                               Engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
+}
+
+std::vector<Engine::AppSwitch> GameScenes::Switches()
+{
+	return {{"--test-mode", "opens the developer test panel and statistics in the game",
+	         [] { AppLaunch::testModeRequested = true; }}};
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/AppSwitch.h"
+
 /// The game's scenes: "Boot" (holds App), "Title" and "Game".
 class GameScenes
 {
@@ -7,4 +11,6 @@ public:
 	static constexpr const char* kFirstScene = "Boot";
 	/// Registers the scene builders and the game's types.
 	static void Register();
+	/// The game's own command-line switches: "--test-mode".
+	static std::vector<Engine::AppSwitch> Switches();
 };

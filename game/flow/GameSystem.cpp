@@ -1,5 +1,11 @@
 #include "game/flow/GameSystem.h"
 
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/NavMeshSurface.h"
+#include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilUnit.h"
@@ -10,7 +16,15 @@
 #include "game/flow/LOG.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/Room.h"
+#include "game/flow/RoomManager.h"
+#include "game/flow/PlayerDistanceTraveledListener.h"
 #include "game/flow/USER_PROPERTY.h"
+
+Room* GameSystem::CurrentRoom() const
+{
+	return m_currentRoom.Get();
+}
 
 void GameSystem::StartGame()
 {
@@ -21,12 +35,68 @@ void GameSystem::StartGame()
 		FTUE::REPORT(LOG_VALUES::_04_First_Game_Started);
 	else
 		FTUE::REPORT_IF_FIRST(LOG_VALUES::_21_Second_Game_Started);
+	StartRoom();
 	GameManager* manager = GameManager::Instance();
 	const int chapter = manager ? static_cast<int>(*manager->Chapter) : 1;
 	LOG::PLAY_STARTED(playCount == 1, chapter, PersistentData::LAST_ROOM_NUMBER());
 	if (playCount == 2)
 		LOG::SECOND_PLAY_STARTED(PersistentData::SESSION_COUNT() == 1, PersistentData::CLEAR_ONESHOT(), chapter,
 		                         PersistentData::LAST_ROOM_NUMBER());
+}
+
+void GameSystem::StartRoom()
+{
+	GameManager* manager = GameManager::Instance();
+	RoomManager* rooms = RoomManager::Instance();
+	if (!manager || !rooms)
+	{
+		Engine::Log::Error("the game scene has no GameManager or RoomManager: no room can start");
+		return;
+	}
+	manager->RoomNumber = 1;
+	Room* room = rooms->CreateRoom();
+	if (!room)
+	{
+		Engine::Log::Error("room 1 of chapter " + std::to_string(RoomManager::PlayableChapter()) +
+		                   " cannot be built: the game does not start");
+		return;
+	}
+	CreatePlayerUnit(room->GetTransform()->GetPosition());
+	StartRoom(room);
+}
+
+void GameSystem::StartRoom(Room* room)
+{
+	if (!room && RoomManager::CurrentRow())
+	{
+		Engine::Log::Error("room " + RoomManager::CurrentRow()->Key() +
+		                   " could not be built: the game stays in the room it is in");
+		return;
+	}
+	if (Room* current = CurrentRoom())
+		current->EndRoom();
+	if (!room)
+	{
+		ShowWinResult();
+		return;
+	}
+	LeaveCurrentRoom();
+	m_currentRoom = room;
+	room->StartRoom();
+}
+
+void GameSystem::LeaveCurrentRoom()
+{
+	if (Room* current = CurrentRoom())
+	{
+		current->GetGameObject()->SetActive(false);
+		Engine::GameObject::Destroy(current->GetGameObject());
+	}
+	if (auto* surface = Engine::Runtime::Instance().FindObjectOfType<Engine::NavMeshSurface>())
+	{
+		surface->RemoveData();
+		surface->BuildNavMesh();
+	}
 }
 
 void GameSystem::CreatePlayerUnit(Engine::Vector3 worldPosition)
@@ -36,6 +106,44 @@ void GameSystem::CreatePlayerUnit(Engine::Vector3 worldPosition)
 	m_player = dynamic_cast<HeroActor*>(unit);
 	if (UnitManager* units = UnitManager::Instance())
 		units->SetTagAs("Player", unit);
+	// A pooled hero set up again keeps the listener it has.
+	if (HeroActor* hero = m_player.Get();
+	    hero && PersistentData::IS_POSSIBLE_BOT() && !hero->GetComponent<PlayerDistanceTraveledListener>())
+		hero->GetGameObject()->AddComponent<PlayerDistanceTraveledListener>();
+}
+
+void GameSystem::ShowWinResult()
+{
+	ShowResult(true);
+}
+
+void GameSystem::ShowLoseResult()
+{
+	ShowResult(false);
+}
+
+void GameSystem::ShowResult(bool cleared)
+{
+	if (m_resultShown)
+		return;
+	m_resultShown = true;
+	GameManager* manager = GameManager::Instance();
+	const Room* room = CurrentRoom();
+	const auto* row = room ? room->GetTableRoomData() : nullptr;
+	const int chapter = manager ? static_cast<int>(*manager->Chapter) : 1;
+	const std::string headline =
+	    cleared ? "Chapter " + std::to_string(chapter) + " Cleared!" : "Defeated in chapter " + std::to_string(chapter);
+	Engine::Log::Info("[Result] " + headline + " kills " +
+	                  std::to_string(manager ? manager->GetKillCount(Team::Player1) : 0) + ", room level " +
+	                  std::to_string(row ? row->level() : 0) + " \"" + (row ? row->name() : std::string()) + "\", " +
+	                  std::to_string(static_cast<int>(Game::ScreentimeSinceGameLoad())) + " s");
+	StartCoroutine(EndGameAfterResult());
+}
+
+Engine::Routine GameSystem::EndGameAfterResult()
+{
+	co_await Engine::WaitRealSeconds(kResultSeconds);
+	EndGame();
 }
 
 void GameSystem::EndGame()

@@ -2,25 +2,45 @@
 
 #include "Korvo/MonoSingleton.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "engine/Vector3.h"
 #include "game/combat/HeroActor.h"
 
+class Room;
+
 /// Runs one game: one run through the rooms of the current chapter. It starts the game, creates
-/// the hero, and ends the game by reloading the game scene. It goes with the "Game" scene.
+/// the hero, switches from room to room, shows the result when the chapter is cleared or the
+/// hero has fallen, and ends the game by reloading the game scene. It goes with the "Game" scene.
 class GameSystem : public Korvo::MonoSingleton<GameSystem>
 {
 public:
+	/// Real seconds a result stands before the next game starts.
+	static constexpr double kResultSeconds = 3.0;
+
 	/// No behaviour reads it.
 	bool autoSelectOnHeroCreated = true;
 	/// Set from the developer panel: while it holds, the rooms' table-driven spawners pause.
 	bool lockGameLifeCycle = false;
 
 	HeroActor* Player() const { return m_player.Get(); }
+	/// The room being played, or null.
+	Room* CurrentRoom() const;
 
 	/// Counts the play, reports the funnel, starts room 1 with the hero and reports the start.
 	void StartGame();
-	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player".
+	/// Room 1 of the chapter and the hero in it, then the switch to it.
+	void StartRoom();
+	/// Ends the current room and plays `room`; null means the chapter is cleared: the game is won
+	/// and the cleared room stays on screen. A room that should follow but could not be built is
+	/// no win: the game stays in the room it is in (logged).
+	void StartRoom(Room* room);
+	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player"; while the
+	/// player may be a bot, the hero gets a listener for its first walk.
 	void CreatePlayerUnit(Engine::Vector3 worldPosition);
+	/// The chapter is cleared.
+	void ShowWinResult();
+	/// The hero fell with no rebirth left.
+	void ShowLoseResult();
 	/// Tears the run down and reloads the game scene, where a fresh game starts.
 	static void EndGame();
 
@@ -28,5 +48,14 @@ protected:
 	bool WantsUpdates() const override { return false; }
 
 private:
+	/// Logs the result of the run and ends the game after it has stood for a moment; only the
+	/// first result of a game counts.
+	void ShowResult(bool cleared);
+	Engine::Routine EndGameAfterResult();
+	/// Deactivates and destroys the current room, then builds the navigation mesh of what is left.
+	void LeaveCurrentRoom();
+
 	Engine::Ref<HeroActor> m_player;
+	Engine::Ref<Room> m_currentRoom;
+	bool m_resultShown = false;
 };

@@ -375,7 +375,8 @@ TEST_F(LocalSaveTest, KilledWhileSavingTheFileIsTheOldOrTheNewOneWhole)
 		// Right after an acknowledgement the writer is only starting its next save; a pause of
 		// its own length for every round lets the kill fall anywhere in it.
 		const int acknowledged = KillWhileWriting(
-		    [&textOf](const std::function<void(int)>& ack) {
+		    [&textOf](const std::function<void(int)>& ack)
+		    {
 			    LocalSave save;
 			    save.Open("user.dat", "0.1.0", true);
 			    const std::optional<Progress> last = save.Load<Progress>();

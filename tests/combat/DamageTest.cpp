@@ -150,6 +150,7 @@ TEST_F(DamageTest, HiddenAndInvincibleUnitsTakeNothingAndShowTheMark)
 
 TEST_F(DamageTest, ALethalCriticalBlowRunsTheKillInOrder)
 {
+	WithLoot();
 	UnitActor* slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
 	specs["Skill_106"] = {ActiveCondition::ConditionProbKill};
 	hero->AddActiveSkill("Skill_106", 1);
@@ -161,10 +162,10 @@ TEST_F(DamageTest, ALethalCriticalBlowRunsTheKillInOrder)
 	log.clear();
 
 	slime->TakeDamage(hero, 1000, true, false, false);
-	const std::vector<std::string> expected = {"critical", "critical kill",     "kill 6",
-	                                           "funnel",   "kill event",        "skill Skill_106 3",
-	                                           "dead",     "release Skill_901", "loot Item_Exp_1"};
+	const std::vector<std::string> expected = {"critical",   "critical kill",     "kill 6", "funnel",
+	                                           "kill event", "skill Skill_106 3", "dead",   "release Skill_901"};
 	EXPECT_EQ(log, expected) << "no hit reaction on a killing blow; the victim's skills go after its death";
+	EXPECT_EQ(Loot(), std::vector<std::string>{"Item_Exp_1"}) << "the slime's loot lies where it fell";
 	EXPECT_EQ(slime->CurrentHp(), 0);
 	EXPECT_TRUE(slime->IsDead());
 	EXPECT_EQ(units->GetUnitCount(Team::Player2), 0);
@@ -172,6 +173,7 @@ TEST_F(DamageTest, ALethalCriticalBlowRunsTheKillInOrder)
 
 TEST_F(DamageTest, ADeadUnitTakesNoSecondDeath)
 {
+	WithLoot();
 	UnitActor* slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
 	int deaths = 0;
 	slime->onDead.Add([&](UnitActor*) { ++deaths; });
@@ -181,7 +183,7 @@ TEST_F(DamageTest, ADeadUnitTakesNoSecondDeath)
 	units->KillUnit(slime, hero);
 	EXPECT_EQ(deaths, 1);
 	EXPECT_EQ(run->kills.size(), 1u);
-	EXPECT_EQ(run->loot.size(), 1u) << "one death, one loot";
+	EXPECT_EQ(Loot().size(), 1u) << "one death, one loot";
 	EXPECT_EQ(run->accDamage, 1000) << "the killing blow counts whole; the blows on the corpse do not";
 }
 
@@ -217,12 +219,13 @@ TEST_F(DamageTest, KillsCountForTheKillersSideOrForTheVictimsEnemiesOnASiblicide
 
 TEST_F(DamageTest, ADeathWithoutAKillerCountsNothingButStillDropsLoot)
 {
+	WithLoot();
 	MonsterActor* slime = Spawn<MonsterActor>("Unit_101", Team::Player2, {3, 0, 0});
 	slime->Dead(nullptr, false);
 	EXPECT_TRUE(slime->IsDead());
 	EXPECT_TRUE(run->kills.empty());
 	EXPECT_EQ(Logged("funnel"), 0);
-	EXPECT_EQ(run->loot.size(), 1u);
+	EXPECT_EQ(Loot().size(), 1u);
 	EXPECT_EQ(slime->GetState(), UnitState::Dead);
 	EXPECT_FLOAT_EQ(MonsterActor::DeathEffectAngle({0, 0, 0}, nullptr), 0.0f) << "no killer, no turn";
 }

@@ -68,6 +68,7 @@ protected:
 		run = bridge.get();
 		skills = bridge.get();
 		IRunBridge::Install(std::move(bridge));
+		IActiveSkill::instantiate = nullptr;
 		SkillActions::Register();
 		SkillBase::RegisterClass<ProbeSkill>("Test.Probe");
 		auto* roots = Engine::GameObject::Create("GameHierachy")->AddComponent<GameHierachy>();

@@ -110,22 +110,24 @@ TEST_F(UnitLifeTest, APooledUnitGetsItsRebirthsBackInEveryLife)
 
 TEST_F(UnitLifeTest, AMonsterThatRevivesKeepsChasingAndDropsItsLootOnce)
 {
+	WithLoot();
 	MonsterActor* slime = Spawn<MonsterActor>("Unit_101", Team::Player2, {8, 0, 0});
 	GiveRebirths(slime, 1);
 	slime->WakeUp();
 	Frames(2);
 	Kill(slime, hero);
-	EXPECT_TRUE(run->loot.empty()) << "no loot for a death it gets up from";
+	EXPECT_TRUE(Loot().empty()) << "no loot for a death it gets up from";
 	EXPECT_EQ(slime->GetState(), UnitState::Move);
 	WaitOutRebirth();
 	EXPECT_EQ(slime->GetState(), UnitState::Move);
 	Kill(slime, hero);
 	EXPECT_EQ(slime->GetState(), UnitState::Dead);
-	EXPECT_EQ(run->loot.size(), 1u);
+	EXPECT_EQ(Loot().size(), 1u);
 }
 
 TEST_F(UnitLifeTest, KillAllIsFinalEvenForUnitsWithRebirths)
 {
+	WithLoot();
 	UnitActor* a = Spawn("Unit_101", Team::Player2, {3, 0, 0});
 	UnitActor* b = Spawn("Unit_102", Team::Player2, {5, 0, 0});
 	GiveRebirths(a, 1);
@@ -136,7 +138,7 @@ TEST_F(UnitLifeTest, KillAllIsFinalEvenForUnitsWithRebirths)
 	EXPECT_EQ(units->GetUnitCount(Team::Player2), 0);
 	EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f) << "nothing revives, nothing freezes";
 	EXPECT_TRUE(run->kills.empty()) << "no killer, no kills";
-	EXPECT_EQ(run->loot.size(), 2u);
+	EXPECT_EQ(Loot().size(), 2u);
 }
 
 TEST_F(UnitLifeTest, AKnockbackPushesAwayFromTheSourceThenCoolsDown)

@@ -17,9 +17,14 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/combat/CombatRegistry.h"
+#include "game/combat/DropItem.h"
+#include "game/combat/GameHierachy.h"
 #include "game/combat/IActiveSkill.h"
 #include "game/combat/IBuffStatus.h"
 #include "game/combat/IRunBridge.h"
+#include "game/combat/ItemManager.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/ResourceManager.h"
 #include "game/combat/UnitActor.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UnitTemplates.h"
@@ -46,10 +51,10 @@ public:
 	}
 	void SpawnHealText(UnitActor*, int heal) override { healTexts.push_back(heal); }
 	void SpawnInvincibleText(Engine::Vector3) override { ++invincibleTexts; }
-	void SpawnLoot(std::string_view itemKey, Engine::Vector3) override
+	void AddExp(float gained) override
 	{
-		loot.emplace_back(itemKey);
-		m_log.push_back("loot " + std::string(itemKey));
+		exp += gained;
+		m_log.push_back("exp " + std::to_string(gained));
 	}
 
 	struct DamageText
@@ -64,7 +69,7 @@ public:
 	std::vector<DamageText> damageTexts;
 	std::vector<int> healTexts;
 	int invincibleTexts = 0;
-	std::vector<std::string> loot;
+	float exp = 0.0f;
 	const Korvo::Table::TableRoomData* room = nullptr;
 
 private:
@@ -134,7 +139,12 @@ public:
 	{
 		added.push_back({std::string(key), time, value});
 	}
-	void RemoveBuff(std::string_view key) override { removed.emplace_back(key); }
+	void RemoveBuff(std::string_view key) override
+	{
+		removed.emplace_back(key);
+		ticks.erase(std::string(key));
+	}
+	bool HasBuff(std::string_view key) const override { return ticks.contains(std::string(key)); }
 	DamageTick* FindDamageTick(std::string_view key) override
 	{
 		const auto found = ticks.find(std::string(key));
@@ -223,6 +233,30 @@ protected:
 		                                   spec == specs.end() ? TestSkillSpec{row->condition()} : spec->second, log);
 	}
 
+	/// The game's five pools, the drop-item root and the item list, as the game
+	/// scene has them: monsters drop their loot from here on.
+	void WithLoot()
+	{
+		auto* resources = Engine::GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+		resources->unitPool = "Prefab/Pool/UnitPool";
+		resources->bulletPool = "Prefab/Pool/BulletPool";
+		resources->ability = "Prefab/Pool/AbilityPool";
+		resources->uiPool = "Prefab/Pool/UIPool";
+		resources->effectPool = "Prefab/Pool/EffectPool";
+		auto* roots = Engine::GameObject::Create("GameHierachy")->AddComponent<GameHierachy>();
+		roots->dropItem = Engine::GameObject::Create("DropItem")->GetTransform();
+		items = Engine::GameObject::Create("ItemManager")->AddComponent<ItemManager>();
+		Engine::GameObject::Create("PoolManager")->AddComponent<PoolManager>()->Initialize();
+	}
+	/// The keys of the items lying in the room, in spawn order.
+	std::vector<std::string> Loot() const
+	{
+		std::vector<std::string> keys;
+		for (const auto& item : items->GetItems())
+			keys.push_back(item->TableItemData() ? item->TableItemData()->Key() : "?");
+		return keys;
+	}
+
 	static TestBuffs& Buffs(UnitActor* unit) { return *static_cast<TestBuffs*>(unit->buffStatus.get()); }
 	/// How many log lines begin with `prefix`.
 	int Logged(std::string_view prefix) const
@@ -236,6 +270,8 @@ protected:
 	std::vector<std::string> log;
 	RecordingBridge* run = nullptr;
 	UnitManager* units = nullptr;
+	/// Made by WithLoot.
+	ItemManager* items = nullptr;
 	/// How the test skills of a skill key ("Skill_901") behave.
 	std::map<std::string, TestSkillSpec> specs;
 };

@@ -55,6 +55,22 @@ TEST(CommandLineTest, ReadsEveryOptionAndRefusesWhatItDoesNotKnow)
 	EXPECT_EQ(options.seed, 42u);
 }
 
+TEST(CommandLineTest, AProgramsOwnSwitchesAreReadAndListed)
+{
+	const AppSwitch switches[] = {{"--test-mode", "opens the test panel", {}}};
+	LaunchOptions options;
+	std::string error;
+	ASSERT_TRUE(CommandLine::Parse({"--headless", "--test-mode"}, options, error, switches)) << error;
+	EXPECT_EQ(options.switches, std::vector<std::string>{"--test-mode"});
+	EXPECT_FALSE(CommandLine::Parse({"--test-mode=on"}, options, error, switches));
+	EXPECT_NE(error.find("takes no value"), std::string::npos) << error;
+	EXPECT_FALSE(CommandLine::Parse({"--test-mode"}, options, error)) << "another program's switch";
+	EXPECT_NE(error.find("unknown option --test-mode"), std::string::npos) << error;
+	const std::string usage = CommandLine::Usage("prog", "A program.", "/data", switches);
+	EXPECT_NE(usage.find("[--test-mode]"), std::string::npos) << usage;
+	EXPECT_NE(usage.find("  --test-mode     opens the test panel\n"), std::string::npos) << usage;
+}
+
 namespace
 {
 int g_frames = 0;
@@ -125,6 +141,57 @@ TEST(AppRunnerTest, HelpAndUsageErrors)
 	EXPECT_EQ(RunApp({"--frames", "ten"}, &out, &err), 2);
 	EXPECT_NE(err.find("korvo-test: option --frames"), std::string::npos) << err;
 	EXPECT_NE(err.find("usage:"), std::string::npos);
+}
+
+TEST(AppRunnerTest, ASwitchWithAValueHandsItOverOrStopsWithTheReason)
+{
+	TempFolder folder;
+	int runs = 0;
+	AppDescription app = TestApp();
+	app.switches = {{"--runs",
+	                 "runs to play",
+	                 {},
+	                 "N",
+	                 [&](std::string_view value, std::string& error)
+	                 {
+		                 runs = value == "3" ? 3 : 0;
+		                 error = "needs 3, not '" + std::string(value) + "'";
+		                 return runs == 3;
+	                 }}};
+	const std::string dataDir = folder.Path().string();
+	std::ostringstream out, err;
+	EXPECT_EQ(AppRunner::Run({"--headless", "--frames", "1", "--data-dir", dataDir, "--runs", "3"}, app, out, err), 0)
+	    << err.str();
+	EXPECT_EQ(runs, 3);
+	EXPECT_EQ(AppRunner::Run({"--headless", "--data-dir", dataDir, "--runs=x"}, app, out, err), 2);
+	EXPECT_NE(err.str().find("option --runs needs 3, not 'x'"), std::string::npos) << err.str();
+	EXPECT_EQ(AppRunner::Run({"--headless", "--runs"}, app, out, err), 2) << "a value is needed";
+	EXPECT_NE(CommandLine::Usage("prog", "", "/data", app.switches).find("[--runs N]"), std::string::npos);
+}
+
+TEST(AppRunnerTest, AGivenSwitchIsSetBeforeTheContentIsRegistered)
+{
+	for (const bool given : {false, true})
+	{
+		TempFolder folder;
+		bool set = false, setBeforeContent = false;
+		AppDescription app = TestApp();
+		app.switches = {{"--test-mode", "opens the test panel", [&] { set = true; }}};
+		const auto registerContent = app.registerContent;
+		app.registerContent = [&, registerContent]
+		{
+			setBeforeContent = set;
+			registerContent();
+		};
+		const std::string dataDir = folder.Path().string();
+		std::vector<std::string_view> arguments{"--headless", "--frames", "1", "--data-dir", dataDir};
+		if (given)
+			arguments.push_back("--test-mode");
+		std::ostringstream out, err;
+		EXPECT_EQ(AppRunner::Run(arguments, app, out, err), 0) << err.str();
+		EXPECT_EQ(set, given);
+		EXPECT_EQ(setBeforeContent, given);
+	}
 }
 
 TEST(AppRunnerTest, AnUnknownFirstSceneFailsTheStart)

@@ -71,6 +71,32 @@ TEST_F(DevPanelTest, PanelsDrawOverTheFrameAndKeepThePointerFromTheGameUi)
 	EXPECT_FALSE(DevPanels::Any());
 }
 
+TEST_F(DevPanelTest, APanelShowsABitmapThroughItsTextureId)
+{
+	// Left half red, right half blue: the picture's own pixels, not the font atlas, are drawn.
+	auto picture = std::make_shared<Bitmap>(8, 8);
+	for (int y = 0; y < 8; ++y)
+		for (int x = 0; x < 8; ++x)
+			picture->SetPixel(x, y, x < 4 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+	const int panel = DevPanels::Add("picture",
+	                                 [&]
+	                                 {
+		                                 ImGui::SetNextWindowPos(ImVec2(0, 0));
+		                                 ImGui::Begin("Picture", nullptr, ImGuiWindowFlags_NoDecoration);
+		                                 ImGui::Image(DevPanels::Texture(picture), ImVec2(64, 64));
+		                                 ImGui::End();
+	                                 });
+	Frames(1);
+	const auto frame = Display::Instance().Capture();
+	const ImVec2 padding = ImGui::GetStyle().WindowPadding;
+	const int left = static_cast<int>(padding.x), top = static_cast<int>(padding.y);
+	EXPECT_GT(frame->GetPixel(left + 8, top + 32).r, 200);
+	EXPECT_LT(frame->GetPixel(left + 8, top + 32).b, 50);
+	EXPECT_GT(frame->GetPixel(left + 56, top + 32).b, 200);
+	EXPECT_LT(frame->GetPixel(left + 56, top + 32).r, 50);
+	DevPanels::Remove(panel);
+}
+
 // Needs a display server: run it with `xvfb-run -a env -u SDL_VIDEODRIVER build/tests/test_engine
 // --gtest_filter=DisplayWindow*`. The suite's own runs have no display and skip it.
 TEST(DisplayWindowTest, AWindowShowsTheSameFrameAsTheOffscreenSurface)

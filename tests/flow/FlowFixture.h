@@ -119,6 +119,7 @@ protected:
 		LogEventSystem::Initialize({});
 		LOG::SetRunValueSources({}, {});
 		AppLaunch::TEST_ENABLED = false;
+		AppLaunch::testModeRequested = false;
 		Analytics::Time::SetOffset(0.0f);
 		Title::serviceWaitSeconds = 10.0;
 	}

@@ -18,6 +18,7 @@
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/ResourceManager.h"
 #include "game/combat/SkillObjectProj.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilUnit.h"
@@ -43,7 +44,10 @@ protected:
 		Table::Init();
 		GameScenes::Register();
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
-		Game::Instance()->Init();
+		// What the game's set-up does, but for the room: this room is the test's own.
+		ResourceManager::Instance()->Initialize();
+		PoolManager::Instance()->Initialize();
+		GameManager::Instance()->Initialize();
 		NavMeshBuildSources floor;
 		floor.AddRectangle({-kHalf, -kHalf, 2 * kHalf, 2 * kHalf});
 		ASSERT_TRUE(NavMesh::Build(floor));
@@ -115,7 +119,16 @@ TEST_F(SkillsInGameTest, TheBulletsAreDrawnOnTheirWayToTheTarget)
 	const auto frame = Display::Instance().Capture();
 	ASSERT_NE(frame, nullptr);
 	const Vector3 screen = camera->WorldToScreenPoint(bullet->GetTransform()->GetPosition());
-	const Color32 pixel = frame->GetPixel(static_cast<int>(screen.x), frame->Height() - 1 - static_cast<int>(screen.y));
+	// The warmest pixel around the bullet's centre: its yellow body over whatever lies under it.
+	Color32 pixel{0, 0, 0, 0};
+	for (int dx = -3; dx <= 3; ++dx)
+		for (int dy = -3; dy <= 3; ++dy)
+		{
+			const Color32 at =
+			    frame->GetPixel(static_cast<int>(screen.x) + dx, frame->Height() - 1 - static_cast<int>(screen.y) + dy);
+			if (at.r + at.g - at.b > pixel.r + pixel.g - pixel.b)
+				pixel = at;
+		}
 	EXPECT_GT(pixel.r, 200) << "a yellow bullet";
 	EXPECT_GT(pixel.g, 170);
 	EXPECT_LT(pixel.b, 150);
@@ -134,4 +147,32 @@ TEST_F(SkillsInGameTest, AWokenArcherShootsArrowsAtTheHero)
 	}
 	EXPECT_GT(arrows, 0u) << "arrows in flight";
 	EXPECT_LT(hero->CurrentHp(), static_cast<int>(hero->stats.Health())) << "its arrows landed";
+}
+
+namespace
+{
+class FirstRoomTest : public FlowTest
+{
+protected:
+	void SetUp() override
+	{
+		FlowTest::SetUp();
+		ASSERT_TRUE(StartOffscreenPlatform());
+		Table::Init();
+		GameScenes::Register();
+	}
+	void TearDown() override
+	{
+		FlowTest::TearDown();
+		Platform::Stop();
+	}
+};
+} // namespace
+
+TEST_F(FirstRoomTest, TheFirstRoomsMonstersFallToTheStartingSkill)
+{
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
+	Game::Instance()->Init();
+	Frames(5 * 60);
+	EXPECT_GT(GameManager::Instance()->GetKillCount(Team::Player1), 0) << "the machine gun found its marks";
 }

@@ -113,8 +113,9 @@ TEST_F(StartupTest, TheFirstLaunchReportsTheInstallationAndTheLaunchInOrder)
 	EXPECT_EQ(recorder.entries[1].params[0].value, Engine::AnalyticsValue(std::string("01. Player Launched Game")));
 	EXPECT_EQ(recorder.entries[2].name, "FIRST_SESSION_TIME");
 	EXPECT_EQ(recorder.Count("SECOND_SESSION_START"), 0);
-	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY",
-	                                                 "FTUE_FUNNEL", "PLAY_STARTED"}));
+	EXPECT_EQ(FileNames(),
+	          (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY", "FTUE_FUNNEL",
+	                                    "PLAYER_PROGRESSION", "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED"}));
 	EXPECT_EQ(PersistentData::PLAY_COUNT(), 1);
 }
 
@@ -124,17 +125,19 @@ TEST_F(StartupTest, TwoLaunchesOnOneDataFolderShowTheSecondSession)
 	const size_t firstLaunch = AnalyticsFile().size();
 	Launch();
 	// The second game of the device: its funnel step belongs to first sessions only.
-	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY",
-	                                                 "FTUE_FUNNEL", "PLAY_STARTED", "SECOND_SESSION_START",
-	                                                 "TOTAL_COUNT_PLAY", "PLAY_STARTED", "SECOND_PLAY_STARTED"}));
+	EXPECT_EQ(FileNames(),
+	          (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY", "FTUE_FUNNEL",
+	                                    "PLAYER_PROGRESSION", "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED",
+	                                    "SECOND_SESSION_START", "TOTAL_COUNT_PLAY", "PLAYER_PROGRESSION",
+	                                    "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED", "SECOND_PLAY_STARTED"}));
 	const auto records = AnalyticsFile();
 	for (size_t i = firstLaunch; i < records.size(); ++i)
 		EXPECT_NE(records[i]["name"], "FIRST_SESSION_TIME") << "the second session does not measure itself";
 	Launch();
 	const auto third = AnalyticsFile();
-	ASSERT_EQ(third.size(), records.size() + 2) << "a third session reports only its game start";
+	ASSERT_EQ(third.size(), records.size() + 4) << "a third session reports only its game start";
 	EXPECT_EQ(third[records.size()]["name"], "TOTAL_COUNT_PLAY");
-	EXPECT_EQ(third[records.size() + 1]["name"], "PLAY_STARTED");
+	EXPECT_EQ(third[records.size() + 3]["name"], "PLAY_STARTED");
 
 	ASSERT_TRUE(Engine::Preferences::Open(folder / "preferences.db"));
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 3);
@@ -148,7 +151,9 @@ TEST_F(StartupTest, EachLaunchOfALaterSessionGetsNoSessionClock)
 	Recorder& recorder = Record();
 	ASSERT_TRUE(RunIntoGame());
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 2);
-	EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"SECOND_SESSION_START", "TOTAL_COUNT_PLAY", "PLAY_STARTED"}));
+	EXPECT_EQ(recorder.Names(),
+	          (std::vector<std::string>{"SECOND_SESSION_START", "TOTAL_COUNT_PLAY", "PLAYER_PROGRESSION",
+	                                    "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED"}));
 	EXPECT_EQ(App::Instance()->GetGameObject()->GetComponent<AppSession>(), nullptr);
 }
 

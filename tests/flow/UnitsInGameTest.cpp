@@ -20,16 +20,20 @@
 #include "game/combat/HeroActor.h"
 #include "game/combat/IActiveSkill.h"
 #include "game/combat/InputManager.h"
+#include "game/combat/ItemManager.h"
 #include "game/combat/MonsterActor.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilDamage.h"
 #include "game/combat/UtilUnit.h"
 #include "game/flow/Game.h"
+#include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScenes.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/Room.h"
 
 using namespace Engine;
 using Korvo::Table::Table;
@@ -99,13 +103,19 @@ protected:
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
 
+		// The game has started room 1 with its hero: the hero stays, on an open floor of its own.
+		hero = GameSystem::Instance()->Player();
+		ASSERT_NE(hero, nullptr);
+		Room* room = GameSystem::Instance()->CurrentRoom();
+		ASSERT_NE(room, nullptr);
+		room->EndRoom();
+		room->GetGameObject()->SetActive(false);
+		GameObject::Destroy(room->GetGameObject());
 		NavMeshBuildSources floor;
 		floor.AddRectangle({-15, -15, 30, 30});
 		ASSERT_TRUE(NavMesh::Build(floor));
 		CameraManager::Instance()->SetBounds({{}, {15, 15, 0}}, Vector3::Zero());
-		hero = dynamic_cast<HeroActor*>(UtilUnit::Spawn("Unit_1", 1, Team::Player1, Vector3::Zero()));
-		ASSERT_NE(hero, nullptr);
-		UnitManager::Instance()->SetTagAs("Player", hero);
+		hero->SetPosition(Vector3::Zero());
 	}
 	void TearDown() override
 	{
@@ -121,6 +131,16 @@ protected:
 		return *script;
 	}
 	static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+	/// The colour the last frame shows at a world point.
+	static Color32 Pixel(Vector3 world)
+	{
+		const Camera* camera = CameraManager::Instance()->cam.Get();
+		const auto frame = Display::Instance().Capture();
+		if (!frame)
+			return {};
+		const Vector3 screen = camera->WorldToScreenPoint(world);
+		return frame->GetPixel(static_cast<int>(screen.x), frame->Height() - 1 - static_cast<int>(screen.y));
+	}
 
 	HeroActor* hero = nullptr;
 };
@@ -201,19 +221,32 @@ TEST_F(UnitsInGameTest, TheUnitsAreDrawnInTheirColours)
 	UtilUnit::Spawn("Unit_101", 1, Team::Player2, {3, 0, 0});
 	UtilUnit::Spawn("Unit_105", 1, Team::Player2, {-4, 2, 0});
 	Frames(2);
-	const Camera* camera = CameraManager::Instance()->cam.Get();
-	const auto frame = Display::Instance().Capture();
-	ASSERT_NE(frame, nullptr);
-	const auto pixel = [&](Vector3 world)
-	{
-		const Vector3 screen = camera->WorldToScreenPoint(world);
-		return frame->GetPixel(static_cast<int>(screen.x), frame->Height() - 1 - static_cast<int>(screen.y));
-	};
-	const Color32 heroBody = pixel({0.0f, 0.3f, 0.0f});
+	ASSERT_NE(Display::Instance().Capture(), nullptr);
+	const Color32 heroBody = Pixel({0.0f, 0.3f, 0.0f});
 	EXPECT_GT(heroBody.b, heroBody.r + 60) << "the hero is blue";
-	const Color32 slimeBody = pixel({3.0f, 0.25f, 0.0f});
+	const Color32 slimeBody = Pixel({3.0f, 0.25f, 0.0f});
 	EXPECT_GT(slimeBody.g, slimeBody.r + 60) << "the slime is green";
-	const Color32 crown = pixel({-3.7f, 3.57f, 0.0f});
+	const Color32 crown = Pixel({-3.7f, 3.57f, 0.0f});
 	EXPECT_GT(crown.r, 200) << "the warlord wears a golden crown";
 	EXPECT_GT(crown.g, 150);
+}
+
+TEST_F(UnitsInGameTest, KilledMonstersLeaveGemsThatFlyToTheHeroIntoTheRunsExperience)
+{
+	for (Vector3 at : {Vector3{4, 0}, Vector3{-4, 1}})
+		ASSERT_NE(UtilUnit::Spawn("Unit_101", 1, Team::Player2, at), nullptr);
+	Seconds(3.0);
+	EXPECT_EQ(UnitManager::Instance()->GetUnitCount(Team::Player2), 0);
+	const auto& lying = ItemManager::Instance()->GetItems();
+	ASSERT_EQ(lying.size(), 2u) << "a gem where each slime fell";
+	Seconds(1.0);
+	const Vector3 gem = lying[0]->GetTransform()->GetPosition();
+	const Color32 shown = Pixel(gem + Vector3(-0.03f, 0.33f, 0.0f));
+	EXPECT_GT(shown.b, shown.r + 60) << "a small blue gem floats over the ground";
+
+	const float before = GameManager::Instance()->UserExp();
+	ItemManager::Instance()->Collect();
+	Seconds(1.0);
+	EXPECT_FLOAT_EQ(GameManager::Instance()->UserExp(), before + 2 * 10.0f) << "Item_Exp_1 twice, no bonus";
+	EXPECT_EQ(PoolManager::Unit()->GetSpawner("Item_Exp_Small")->InUseCount(), 0u) << "back in their pool";
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Korvo/IModel.h"
+
+/// An empty model for game sub-states to derive from.
+class GameModel : public IModel
+{
+public:
+	void OnEnter() override {}
+	void OnExit() override {}
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Korvo/Sequence.h"
+
+namespace Korvo
+{
+
+/// A step that only takes its time.
+class SequenceDelay : public Sequence
+{
+protected:
+	void DoProcess() override {}
+};
+
+} // namespace Korvo

@@ -1,0 +1,13 @@
+#include "Korvo/SequenceScale.h"
+
+namespace Korvo
+{
+
+void SequenceScale::End()
+{
+	Sequence::End();
+	if (cTrf)
+		cTrf->SetLocalScale(Engine::Vector3::One());
+}
+
+} // namespace Korvo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/DB/ITable.h"
+#include "Korvo/Template/BaseTableExampleBattlePassData.h"
+
+namespace Korvo::Table
+{
+
+/// A row of the table ExampleBattlePass.
+class TableExampleBattlePassData : public BaseTableExampleBattlePassData
+{
+public:
+	using BaseTableExampleBattlePassData::BaseTableExampleBattlePassData;
+};
+
+using TableExampleBattlePass = ITable<TableExampleBattlePassData>;
+
+} // namespace Korvo::Table

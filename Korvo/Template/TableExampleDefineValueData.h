@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/DB/ITable.h"
+#include "Korvo/Template/BaseTableExampleDefineValueData.h"
+
+namespace Korvo::Table
+{
+
+/// A row of the table ExampleDefineValue.
+class TableExampleDefineValueData : public BaseTableExampleDefineValueData
+{
+public:
+	using BaseTableExampleDefineValueData::BaseTableExampleDefineValueData;
+};
+
+using TableExampleDefineValue = ITable<TableExampleDefineValueData>;
+
+} // namespace Korvo::Table

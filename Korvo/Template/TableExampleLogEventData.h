@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/DB/ITable.h"
+#include "Korvo/Template/BaseTableExampleLogEventData.h"
+
+namespace Korvo::Table
+{
+
+/// A row of the table ExampleLogEvent.
+class TableExampleLogEventData : public BaseTableExampleLogEventData
+{
+public:
+	using BaseTableExampleLogEventData::BaseTableExampleLogEventData;
+};
+
+using TableExampleLogEvent = ITable<TableExampleLogEventData>;
+
+} // namespace Korvo::Table

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/DB/ITable.h"
+#include "Korvo/Template/BaseTableExampleParameterData.h"
+
+namespace Korvo::Table
+{
+
+/// A row of the table ExampleParameter.
+class TableExampleParameterData : public BaseTableExampleParameterData
+{
+public:
+	using BaseTableExampleParameterData::BaseTableExampleParameterData;
+};
+
+using TableExampleParameter = ITable<TableExampleParameterData>;
+
+} // namespace Korvo::Table

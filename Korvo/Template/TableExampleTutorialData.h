@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/DB/ITable.h"
+#include "Korvo/Template/BaseTableExampleTutorialData.h"
+
+namespace Korvo::Table
+{
+
+/// A row of the table ExampleTutorial.
+class TableExampleTutorialData : public BaseTableExampleTutorialData
+{
+public:
+	using BaseTableExampleTutorialData::BaseTableExampleTutorialData;
+};
+
+using TableExampleTutorial = ITable<TableExampleTutorialData>;
+
+} // namespace Korvo::Table

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/combat/BuffData.h"
+
+/// Damage over time from burning: the holder's per-frame tick deals it, so the buff itself only
+/// keeps time.
+class Buff_Burn final : public BuffData
+{
+public:
+	using BuffData::BuffData;
+};

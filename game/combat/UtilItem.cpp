@@ -1,0 +1,34 @@
+#include "game/combat/UtilItem.h"
+
+#include <string>
+
+#include "Korvo/TransformExtensions.h"
+#include "engine/Log.h"
+#include "game/combat/DropItem.h"
+#include "game/combat/GameHierachy.h"
+#include "game/combat/ItemManager.h"
+
+DropItem* UtilItem::Spawn(std::string_view key, Engine::Vector3 worldPosition)
+{
+	ItemManager* items = ItemManager::Instance();
+	if (!items)
+	{
+		Engine::Log::Error("no ItemManager in the scene; the drop '" + std::string(key) + "' is left out");
+		return nullptr;
+	}
+	DropItem* item = items->Add(key);
+	if (!item)
+		return nullptr;
+	Korvo::TransformExtensions::Identity(item->GetTransform(), GameHierachy::DropItem(), worldPosition);
+	item->Init(key);
+	return item;
+}
+
+ItemKind UtilItem::KindOf(std::string_view key)
+{
+	if (key.starts_with("Item_Health_"))
+		return ItemKind::Health;
+	if (key.starts_with("Item_Magnet_"))
+		return ItemKind::Magnet;
+	return ItemKind::Experience;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Ref.h"
+#include "game/combat/LocationTriggerBase.h"
+
+class Location;
+
+/// The box-shaped trigger area of a location. It sits on the Location layer, which only the
+/// hero's team layer reaches, and belongs to the Location it is placed under.
+class BaseLocation : public LocationTriggerBase
+{
+public:
+	Engine::BoxCollider2D* GetCollider() const;
+	/// Takes the box collider of its own object.
+	virtual void Reset();
+
+protected:
+	void Awake() override;
+	bool WantsUpdates() const override { return false; }
+
+	Engine::Ref<Location> location;
+	Engine::Ref<Engine::BoxCollider2D> m_collider;
+};

@@ -1,0 +1,12 @@
+#include "game/flow/LocationUnit.h"
+
+#include "game/combat/UnitTag.h"
+
+void LocationUnit::Bake()
+{
+	groupUnits.clear();
+	std::vector<UnitTag*> placed;
+	GetGameObject()->GetComponentsInChildren(placed, true);
+	for (const UnitTag* unit : placed)
+		groupUnits.emplace_back(unit->GetGameObject());
+}

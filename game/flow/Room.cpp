@@ -1,0 +1,260 @@
+#include "game/flow/Room.h"
+
+#include <cmath>
+#include <string>
+
+#include "Korvo/Util.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/TypeRegistry.h"
+#include "game/combat/CameraManager.h"
+#include "game/combat/HeroActor.h"
+#include "game/combat/ItemManager.h"
+#include "game/combat/MonsterSpawner.h"
+#include "game/combat/PoolManager.h"
+#include "game/combat/SkillObjectShield.h"
+#include "game/combat/Team.h"
+#include "game/combat/UIManager.h"
+#include "game/combat/UnitManager.h"
+#include "game/combat/UtilUnit.h"
+#include "game/flow/App.h"
+#include "game/flow/FTUE.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameSystem.h"
+#include "game/flow/LOG.h"
+#include "game/flow/LOG_VALUES.h"
+#include "game/flow/LocationManager.h"
+#include "game/flow/PersistentData.h"
+#include "game/flow/RoomEscape.h"
+#include "game/flow/RoomStart.h"
+#include "game/flow/SpawnPosition.h"
+#include "game/flow/USER_PROPERTY.h"
+
+std::function<void()> Room::collectDropItems = []
+{
+	if (ItemManager* items = ItemManager::Instance())
+		items->Collect();
+};
+
+namespace
+{
+/// The play time of ROOM_CLEARED is reported in steps of this many seconds.
+constexpr int kPlayTimeStep = 10;
+
+int EnemiesLeft()
+{
+	const UnitManager* units = UnitManager::Instance();
+	return units ? units->GetUnitCount(Team::Player2) : 0;
+}
+
+bool IsSelectingAbility()
+{
+	const GameManager* manager = GameManager::Instance();
+	return manager && manager->IsSelecting();
+}
+} // namespace
+
+HeroActor* Room::Player() const
+{
+	return m_player.Get();
+}
+
+MonsterSpawner* Room::Spawner() const
+{
+	return m_spawner.Get();
+}
+
+RoomStart* Room::GetRoomStart() const
+{
+	return m_roomStart.Get();
+}
+
+RoomEscape* Room::GetRoomEscape() const
+{
+	return m_roomEscape.Get();
+}
+
+SpawnPosition* Room::GetSpawnPosition() const
+{
+	return spawnPosition.Get();
+}
+
+LocationManager* Room::GetLocationManager() const
+{
+	return m_locations.Get();
+}
+
+int Room::KillCount() const
+{
+	GameManager* manager = GameManager::Instance();
+	return manager && m_row ? manager->GetKillCount(Team::Player1, m_row->Key()) : 0;
+}
+
+bool Room::IsClear() const
+{
+	return m_row && KillCount() >= m_row->endKillCount();
+}
+
+int Room::CurrentKillCount() const
+{
+	const GameManager* manager = GameManager::Instance();
+	return manager ? manager->GetKillCount(Team::Player1) : 0;
+}
+
+void Room::Init(const Korvo::Table::TableRoomData* row)
+{
+	m_row = row;
+	if (RoomEscape* escape = m_roomEscape.Get())
+		escape->SetState(false);
+}
+
+void Room::StartRoom()
+{
+	if (UIManager* ui = UIManager::Instance())
+		ui->UpdateHealthBar();
+	const UnitManager* units = UnitManager::Instance();
+	m_player = units ? units->Player() : nullptr;
+	if (HeroActor* hero = m_player.Get())
+	{
+		if (const RoomStart* start = m_roomStart.Get())
+			hero->SetPosition(start->GetTransform()->GetPosition());
+		// A ring around the hero would otherwise trail a streak from where the last room ended.
+		if (SkillObjectShield* shield = Engine::Runtime::Instance().FindObjectOfType<SkillObjectShield>())
+			shield->ResetTrail();
+		hero->UseActiveSkill(ActiveCondition::ConditionRoomArrival, hero);
+		m_spawner = hero->GetComponent<MonsterSpawner>();
+	}
+	StartKillCount = CurrentKillCount();
+	// The room's damage is counted from here and reported when the hero leaves through the exit.
+	if (GameManager* manager = GameManager::Instance())
+		manager->roomTakenDamage = 0;
+	PlaceCamera();
+	RecordProgress();
+	StopCoroutine(m_stateRoutine);
+	m_stateRoutine = StartCoroutine(StateRoutine());
+	StopCoroutine(m_timerRoutine);
+	m_timerRoutine = StartCoroutine(TimerRoutine());
+}
+
+void Room::EndRoom()
+{
+	StopCoroutine(m_stateRoutine);
+	StopCoroutine(m_timerRoutine);
+	m_stateRoutine = {};
+	m_timerRoutine = {};
+}
+
+void Room::RoomClear()
+{
+	const int level = m_row ? m_row->level() : 0;
+	FTUE::REPORT_IF_FIRST(LOG_VALUES::_10_A_Room_Cleared_B_(level, level));
+	const GameManager* manager = GameManager::Instance();
+	const int playTime = Korvo::Util::Snap(static_cast<int>(std::floor(roomStayedTimeSeconds)), kPlayTimeStep);
+	const int gateTime = static_cast<int>(std::floor(App::RealtimeSinceAppStartup() - roomKillAllStart));
+	LOG::ROOM_CLEARED(roomStayedTimeSeconds, LOG::IS_FIRST_SESSION(), LOG::IS_FIRST_RUN(),
+	                  LOG::CURRENT_CHAPTER_NUMBER(), level, manager ? manager->userLevel : 0, playTime, gateTime,
+	                  LOG::IS_BOOSTER_EARNED(), static_cast<float>(manager ? manager->roomTakenDamage : 0),
+	                  manager ? manager->GetRoomTakenDamageRatioString() : "UnitNotFound");
+}
+
+void Room::ActiveEscape()
+{
+	if (RoomEscape* escape = m_roomEscape.Get())
+		escape->SetState(true);
+}
+
+void Room::Awake()
+{
+	m_roomStart = GetComponentInChildren<RoomStart>(true);
+	m_roomEscape = GetComponentInChildren<RoomEscape>(true);
+	spawnPosition = GetComponentInChildren<SpawnPosition>(true);
+	m_locations = GetComponentInChildren<LocationManager>(true);
+	if (!m_roomStart || !m_roomEscape || !m_locations)
+		Engine::Log::Error("room '" + GetGameObject()->GetName() +
+		                   "' needs a RoomStart, a RoomEscape and a LocationManager among its objects");
+}
+
+Engine::Routine Room::StateRoutine()
+{
+	const UnitManager* units = UnitManager::Instance();
+	const Engine::Ref<HeroActor> hero = units ? units->Player() : nullptr;
+	const auto heroValid = [hero] { return UtilUnit::IsValid(hero.Get()); };
+	IsRoomPlaying = true;
+	co_await Engine::WaitFrame();
+	const Engine::Ref<LocationManager> locations = m_locations;
+	// A hero that fell ends the room at once: later phases must not spawn into a lost room.
+	while (heroValid() && locations && locations->StartPhase())
+	{
+		Engine::WaitFor phaseCleared = Engine::WaitWhile(
+		    [locations, heroValid] { return locations && !locations->IsPhaseClear() && heroValid(); });
+		co_await phaseCleared;
+		Engine::WaitFor enemiesGone = Engine::WaitWhile([heroValid] { return heroValid() && EnemiesLeft() > 0; });
+		co_await enemiesGone;
+		if (!heroValid() || !locations)
+			break;
+		locations->NextPhase();
+	}
+	if (heroValid())
+		co_await WinRoom();
+	else if (GameSystem* system = GameSystem::Instance())
+		system->ShowLoseResult();
+}
+
+Engine::Routine Room::WinRoom()
+{
+	IsRoomPlaying = false;
+	if (UnitManager* units = UnitManager::Instance())
+		units->KillAll(Team::Player2, nullptr);
+	if (PoolManager::Pool* bullets = PoolManager::Bullet())
+		bullets->DespawnAll();
+	co_await Engine::WaitSeconds(kCollectDelay);
+	collectDropItems();
+	co_await Engine::WaitSeconds(kOpenDelay);
+	// An ability chosen at the end of a room is chosen before the exit can be taken.
+	Engine::WaitFor levelUpDone = Engine::WaitWhile(IsSelectingAbility);
+	co_await levelUpDone;
+	LOG::ROOM_KILLED_ALL(LOG::IS_FIRST_SESSION(), LOG::IS_FIRST_RUN(), LOG::CURRENT_CHAPTER_NUMBER(),
+	                     LOG::CURRENT_ROOM_NUMBER(), LOG::PLAYER_CURRENT_LEVEL());
+	roomKillAllStart = App::RealtimeSinceAppStartup();
+	const GameSystem* system = GameSystem::Instance();
+	if (Room* current = system ? system->CurrentRoom() : nullptr)
+		current->ActiveEscape();
+}
+
+Engine::Routine Room::TimerRoutine()
+{
+	while (true)
+	{
+		roomStayedTimeSeconds += 1.0f;
+		co_await Engine::WaitRealSeconds(1.0);
+	}
+}
+
+void Room::PlaceCamera()
+{
+	CameraManager* camera = CameraManager::Instance();
+	if (!camera)
+		return;
+	camera->SetBounds(Bounds, GetTransform()->GetPosition() + Bounds.center);
+	camera->ForceUpdatePosition();
+}
+
+void Room::RecordProgress() const
+{
+	const int level = m_row ? m_row->level() : 0;
+	if (level > PersistentData::HIGHEST_ROOM_LEVEL_TRY())
+		PersistentData::HIGHEST_ROOM_LEVEL_TRY(level);
+	const int chapter = LOG::CURRENT_CHAPTER_NUMBER();
+	USER_PROPERTY::PLAYER_PROGRESSION(chapter, PersistentData::HIGHEST_ROOM_LEVEL_TRY());
+	USER_PROPERTY::PLAYER_PROGRESS_CHAPTER(chapter);
+}
+
+void Room::RegisterType()
+{
+	auto& registry = Engine::TypeRegistry::Instance();
+	registry.Register<Engine::Bounds>("Bounds")
+	    .Field("center", &Engine::Bounds::center)
+	    .Field("extents", &Engine::Bounds::extents);
+	registry.Register<Room>().Field("bounds", &Room::Bounds);
+}
