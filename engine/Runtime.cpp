@@ -183,8 +183,7 @@ void Runtime::RunStarts()
 	}
 }
 
-template <typename Hook>
-void Runtime::ForEachUpdating(Hook hook)
+template <typename Hook> void Runtime::ForEachUpdating(Hook hook)
 {
 	// Components enabled during the pass wait for the next one.
 	const size_t count = m_updating.size();
@@ -272,6 +271,9 @@ void Runtime::TearDownDestroyed()
 
 void Runtime::TearDownComponent(Component& component)
 {
+	// A component made or activated within this frame still waits for its start, the transform
+	// too: the wait must not outlive it.
+	std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 	GameObject& object = *component.m_gameObject;
 	if (&component == object.m_transform)
 		return;
@@ -282,7 +284,6 @@ void Runtime::TearDownComponent(Component& component)
 		component.m_destroyToken->Cancel();
 	if (component.m_awoken)
 		component.OnDestroy();
-	std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 	auto& components = object.m_components;
 	const auto found = std::find_if(components.begin(), components.end(),
 	                                [&component](const auto& owned) { return owned.get() == &component; });
@@ -300,7 +301,8 @@ void Runtime::TearDown(GameObject& object)
 	// Children first, so each object goes with its whole subtree.
 	while (!object.m_transform->m_children.empty())
 		TearDown(*object.m_transform->m_children.back()->m_gameObject);
-	for (size_t i = object.m_components.size(); i-- > 1;)
+	// Down to the transform, which stays until the object goes but must leave the start queue.
+	for (size_t i = object.m_components.size(); i-- > 0;)
 		TearDownComponent(*object.m_components[i]);
 	object.m_transform->Detach();
 	const int slot = object.m_slot;
