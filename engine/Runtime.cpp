@@ -183,8 +183,7 @@ void Runtime::RunStarts()
 	}
 }
 
-template <typename Hook>
-void Runtime::ForEachUpdating(Hook hook)
+template <typename Hook> void Runtime::ForEachUpdating(Hook hook)
 {
 	// Components enabled during the pass wait for the next one.
 	const size_t count = m_updating.size();
@@ -302,6 +301,7 @@ void Runtime::TearDown(GameObject& object)
 	// Children first, so each object goes with its whole subtree.
 	while (!object.m_transform->m_children.empty())
 		TearDown(*object.m_transform->m_children.back()->m_gameObject);
+	// Down to the transform, which stays until the object goes but must leave the start queue.
 	for (size_t i = object.m_components.size(); i-- > 0;)
 		TearDownComponent(*object.m_components[i]);
 	object.m_transform->Detach();

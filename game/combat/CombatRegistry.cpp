@@ -23,6 +23,7 @@
 #include "game/combat/PoolManager.h"
 #include "game/combat/RangeCircle.h"
 #include "game/combat/ResourceManager.h"
+#include "game/combat/SkillActions.h"
 #include "game/combat/SortingLayers.h"
 #include "game/combat/TrailBias.h"
 #include "game/combat/UIManager.h"
@@ -62,6 +63,7 @@ void CombatRegistry::Register()
 	ItemTemplates::Register();
 	BuffStatus::Install();
 	TrailBias::RegisterType();
+	SkillActions::Register();
 	Layers::DefineNames();
 	AreaMasks::DefineNames();
 	SortingLayers::DefineNames();

@@ -1,8 +1,9 @@
 #pragma once
 
 /// Makes the combat code known to the engine: its component and settings types (for templates,
-/// scenes and settings assets), the pooled templates built in code, the units' buffs, and the
-/// names of the game's collision layers, navigation areas and sorting layers.
+/// scenes and settings assets), the pooled templates built in code, the units' buffs, the skill
+/// classes units get their skills from, and the names of the game's collision layers, navigation
+/// areas and sorting layers.
 class CombatRegistry
 {
 public:

@@ -15,7 +15,8 @@ class UnitActor;
 /// the floating combat texts and the experience picked up. Combat sits below the run's flow and
 /// never calls it directly: the game installs its bridge at start-up. Each call is made from one
 /// place only. The default bridge, in place until one is installed (tools, tests of the fight
-/// alone), reports nothing and knows no room.
+/// alone), reports nothing, knows no room (so is always playing) and leaves every projectile at
+/// full speed.
 class IRunBridge
 {
 public:
@@ -38,6 +39,12 @@ public:
 	virtual void LevelUpAbility(std::string_view /*abilityKey*/, UnitActor* /*hero*/) {}
 	/// The Room row of the room being played, or null outside a room.
 	virtual const Korvo::Table::TableRoomData* CurrentRoom() const { return nullptr; }
+	/// Whether a room is being played (skills that leave things on the ground wait for one).
+	/// Without a run there is no room to wait for: the fight is always on.
+	virtual bool IsRoomPlaying() const { return true; }
+	/// The factor a team's projectiles multiply their speed by; 1 until set.
+	virtual float GetProjTimeScale(Team /*team*/) const { return 1.0f; }
+	virtual void SetProjTimeScale(Team /*team*/, float /*scale*/) {}
 
 	/// A floating damage number over a unit that took a blow from `direction`.
 	virtual void SpawnDamageText(UnitActor* /*unit*/, int /*damage*/, Engine::Vector3 /*direction*/, DamageBit /*bits*/)
@@ -49,4 +56,6 @@ public:
 	virtual void SpawnInvincibleText(Engine::Vector3 /*position*/) {}
 	/// The hero picked up experience (already scaled by its ExpBonus).
 	virtual void AddExp(float /*exp*/) {}
+	/// Experience the hero earned otherwise (walking), which does not fire its experience-gain skills.
+	virtual void GrantExp(float /*amount*/) {}
 };

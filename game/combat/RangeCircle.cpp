@@ -95,6 +95,9 @@ void RangeCircle::RegisterTemplates()
 			renderer->sprite = Engine::DefaultSprites::Get(sprite);
 			renderer->sortingLayerName = "Ground";
 			renderer->color = Engine::Color::White().WithAlpha(0.35f);
+			// At scale 1 the circle is one unit in radius: Init scales it by the range radius.
+			if (std::string_view(sprite) == "Circle")
+				renderer->drawSize = Engine::Vector2{2.0f, 2.0f};
 			object->AddComponent<RangeCircle>()->SpriteRenderer = renderer;
 			return object;
 		};

@@ -1,5 +1,9 @@
 #include "game/combat/UtilTask.h"
 
+#include <algorithm>
+
+#include "game/combat/UtilDamage.h"
+
 Engine::CancellationToken UtilTask::Refresh(std::optional<Engine::CancellationTokenSource>& source)
 {
 	Cancel(source);
@@ -12,4 +16,10 @@ void UtilTask::Cancel(std::optional<Engine::CancellationTokenSource>& source)
 	if (source)
 		source->Cancel();
 	source.reset();
+}
+
+int UtilTask::Milliseconds(float seconds)
+{
+	const float milliseconds = seconds * 1000.0f;
+	return std::max(0, UtilDamage::ToInt(milliseconds));
 }

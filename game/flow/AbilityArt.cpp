@@ -129,6 +129,27 @@ void SkillIcons(Engine::SpriteAtlas& atlas)
 		     p.StrokeLine({64, 88}, {76, 106}, 5, kInk);
 		     p.FillCircle({78, 108}, 6, kGold);
 	     });
+	// The bullet items: five barrels fanning out, and a bullet bouncing off a wall.
+	Icon(atlas, "Icon_Skill_109", tile,
+	     [](BitmapPainter& p)
+	     {
+		     for (float degrees : {-90.0f, -45.0f, 0.0f, 45.0f, 90.0f})
+		     {
+			     const float angle = (90.0f - degrees) * std::numbers::pi_v<float> / 180.0f;
+			     const Vector2 tip{64 + 44 * std::cos(angle), 36 + 44 * std::sin(angle)};
+			     p.StrokeLine({64, 36}, tip, 9, kInk);
+			     p.FillCircle(tip, 7, kGold);
+		     }
+		     p.FillCircle({64, 36}, 14, kSteel);
+	     });
+	Icon(atlas, "Icon_Skill_110", tile,
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({92, 16, 14, 96}, kInk, 3);
+		     p.StrokeLine({22, 96}, {90, 64}, 6, kWhite);
+		     p.StrokeLine({90, 64}, {30, 26}, 6, kWhite);
+		     p.FillCircle({30, 26}, 9, kGold);
+	     });
 }
 
 void StatIcons(Engine::SpriteAtlas& atlas)

@@ -8,6 +8,7 @@
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/Room.h"
 #include "game/flow/UtilUIEffect.h"
+#include "game/flow/World.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {
@@ -75,4 +76,30 @@ void GameRunBridge::SpawnHealText(UnitActor* unit, int heal)
 void GameRunBridge::SpawnInvincibleText(Engine::Vector3 position)
 {
 	UtilUIEffect::SpawnInvincible(GameHierachy::CanvasDamage(), position);
+}
+
+bool GameRunBridge::IsRoomPlaying() const
+{
+	return Room::IsRoomPlaying;
+}
+
+void GameRunBridge::GrantExp(float amount)
+{
+	GameManager* manager = GameManager::Instance();
+	if (!manager)
+		return;
+	const bool applies = manager->applyExpGetCondition;
+	manager->applyExpGetCondition = false;
+	AddExp(amount);
+	manager->applyExpGetCondition = applies;
+}
+
+float GameRunBridge::GetProjTimeScale(Team team) const
+{
+	return World::GetProjTimeScale(team);
+}
+
+void GameRunBridge::SetProjTimeScale(Team team, float scale)
+{
+	World::SetProjTimeScale(team, scale);
 }

@@ -21,4 +21,9 @@ public:
 	void SpawnDamageText(UnitActor* unit, int damage, Engine::Vector3 direction, DamageBit bits) override;
 	void SpawnHealText(UnitActor* unit, int heal) override;
 	void SpawnInvincibleText(Engine::Vector3 position) override;
+	bool IsRoomPlaying() const override;
+	/// Experience added without firing the hero's experience-gain skills.
+	void GrantExp(float amount) override;
+	float GetProjTimeScale(Team team) const override;
+	void SetProjTimeScale(Team team, float scale) override;
 };

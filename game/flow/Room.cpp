@@ -6,12 +6,14 @@
 #include "Korvo/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/ItemManager.h"
 #include "game/combat/MonsterSpawner.h"
 #include "game/combat/PoolManager.h"
+#include "game/combat/SkillObjectShield.h"
 #include "game/combat/Team.h"
 #include "game/combat/UIManager.h"
 #include "game/combat/UnitManager.h"
@@ -117,6 +119,9 @@ void Room::StartRoom()
 	{
 		if (const RoomStart* start = m_roomStart.Get())
 			hero->SetPosition(start->GetTransform()->GetPosition());
+		// A ring around the hero would otherwise trail a streak from where the last room ended.
+		if (SkillObjectShield* shield = Engine::Runtime::Instance().FindObjectOfType<SkillObjectShield>())
+			shield->ResetTrail();
 		hero->UseActiveSkill(ActiveCondition::ConditionRoomArrival, hero);
 		m_spawner = hero->GetComponent<MonsterSpawner>();
 	}

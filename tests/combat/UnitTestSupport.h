@@ -132,7 +132,7 @@ private:
 	UnitRef m_target;
 };
 
-/// Damage-over-time buffs held by hand, and the buffs a unit was given.
+/// Damage-over-time buffs held by hand, and the buffs a unit was given and lost.
 class TestBuffs : public IBuffStatus
 {
 public:
@@ -142,7 +142,11 @@ public:
 	{
 		added.push_back({std::string(key), time, value});
 	}
-	void RemoveBuff(std::string_view key) override { ticks.erase(std::string(key)); }
+	void RemoveBuff(std::string_view key) override
+	{
+		removed.emplace_back(key);
+		ticks.erase(std::string(key));
+	}
 	bool HasBuff(std::string_view key) const override { return ticks.contains(std::string(key)); }
 	DamageTick* FindDamageTick(std::string_view key) override
 	{
@@ -159,6 +163,7 @@ public:
 	int updates = 0;
 	std::map<std::string, DamageTick> ticks;
 	std::vector<Added> added;
+	std::vector<std::string> removed;
 };
 
 /// A runtime with the combat types and unit templates, a registry, a recording bridge, test skills

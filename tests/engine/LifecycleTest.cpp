@@ -128,7 +128,8 @@ TEST_F(LifecycleTest, FindsFirstActiveComponentAndChildrenByPath)
 	first->SetActive(false);
 	GameObject* second = GameObject::Create("second");
 	second->AddComponent<Recorder>("second");
-	GameObject* grandchild = GameObject::Create("leaf", GameObject::Create("mid", second->GetTransform())->GetTransform());
+	GameObject* grandchild =
+	    GameObject::Create("leaf", GameObject::Create("mid", second->GetTransform())->GetTransform());
 	EXPECT_EQ(Runtime::Instance().FindObjectOfType<Recorder>()->tag, "second");
 	EXPECT_EQ(second->GetTransform()->Find("mid/leaf"), grandchild->GetTransform());
 	EXPECT_EQ(second->GetTransform()->Find("mid/none"), nullptr);
@@ -157,10 +158,12 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented)
 TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive)
 {
 	int builds = 0;
-	SceneManager::Register("One", [&builds] {
-		++builds;
-		GameObject::Create("scene object");
-	});
+	SceneManager::Register("One",
+	                       [&builds]
+	                       {
+		                       ++builds;
+		                       GameObject::Create("scene object");
+	                       });
 	ASSERT_TRUE(SceneManager::LoadSceneNow("One"));
 	GameObject* kept = GameObject::Create("kept");
 	GameObject::DontDestroyOnLoad(kept);
@@ -183,6 +186,21 @@ TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive)
 	EXPECT_TRUE(keptHandle);
 	EXPECT_EQ(builds, 2);
 	EXPECT_FALSE(SceneManager::LoadScene("Missing"));
+}
+
+TEST_F(LifecycleTest, ObjectsActivatedThisFrameGoWithASceneLoadBeforeTheirStart)
+{
+	SceneManager::Register("Room", [] { GameObject::Create("scene object"); });
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Room"));
+	GameObject* parked = GameObject::Create("parked");
+	parked->AddComponent<Recorder>("late");
+	parked->SetActive(false);
+	Frames(1);
+	// Handed out (as a pool does) in the middle of a frame, then the scene goes at once.
+	parked->SetActive(true);
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Room"));
+	Frames(1);
+	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Start"), 0) << "nothing of it is started";
 }
 
 TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsAndGameTime)

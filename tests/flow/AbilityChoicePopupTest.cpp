@@ -75,7 +75,7 @@ TEST_F(AbilityChoicePopupTest, TheCardsShowTheLevelOnOfferAndTheRowsShowWhatIsHe
 	EXPECT_EQ(power.Count(), 2);
 	const UIAbilityChoiceElement& gun = *popup->uiElements[1];
 	EXPECT_EQ(gun.TableAbilityLevelData(), Table::AbilityLevel::GetData("Ability_101", 2)) << "held at level 1";
-	EXPECT_EQ(gun.abilityDesc->GetText(), "Bullets pierce one enemy.");
+	EXPECT_EQ(gun.abilityDesc->GetText(), "Fires a burst of two bullets.");
 	EXPECT_EQ(gun.panel->sprite, gun.skillSprite);
 	EXPECT_FALSE(popup->uiElements[2]->GetGameObject()->IsActiveSelf()) << "two cards: the third slot is hidden";
 

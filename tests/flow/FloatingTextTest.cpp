@@ -5,9 +5,11 @@
 #include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/GameHierachy.h"
+#include "game/combat/HeroActor.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/UnitActor.h"
 #include "game/combat/UtilUnit.h"
+#include "game/flow/GameSystem.h"
 #include "game/flow/UICriticalText.h"
 #include "game/flow/UIDamageText.h"
 #include "game/flow/UIExecutionText.h"
@@ -26,6 +28,9 @@ protected:
 	{
 		ScreenTest::SetUp();
 		StartGame();
+		// The texts are counted: the hero holds its fire, so that the fight adds none.
+		if (HeroActor* hero = GameSystem::Instance()->Player())
+			hero->RemoveActiveSkill("Skill_101");
 	}
 	static Engine::Transform* Canvas() { return GameHierachy::CanvasDamage(); }
 	static size_t InUse(const char* name) { return PoolManager::UI()->GetSpawner(name)->InUseCount(); }

@@ -136,7 +136,8 @@ TEST_F(PlayRecordsTest, RecordsSurviveTheProcessBeingKilledRightAfterTheyAreWrit
 {
 	Engine::Preferences::Close();
 	KillWhileWriting(
-	    [this](const std::function<void(int)>& ack) {
+	    [this](const std::function<void(int)>& ack)
+	    {
 		    if (!Engine::Preferences::Open(folder / "preferences.db"))
 			    _exit(3);
 		    PersistentData::UpdateSession();

@@ -429,6 +429,8 @@ INSTANTIATE_TEST_SUITE_P(StoredChapters, RoomChapterTest,
 TEST_F(RoomTest, TheHerosSpawnerPutsMonstersOnTheMeshNearItAfterTheEffect)
 {
 	StartGame();
+	// The monsters are counted: the hero holds its fire.
+	hero->RemoveActiveSkill("Skill_101");
 	Room* room = Play(RoomDocument(OneSlime()));
 	Frames(2);
 	MonsterSpawner* spawner = room->Spawner();

@@ -113,9 +113,9 @@ TEST_F(StartupTest, TheFirstLaunchReportsTheInstallationAndTheLaunchInOrder)
 	EXPECT_EQ(recorder.entries[1].params[0].value, Engine::AnalyticsValue(std::string("01. Player Launched Game")));
 	EXPECT_EQ(recorder.entries[2].name, "FIRST_SESSION_TIME");
 	EXPECT_EQ(recorder.Count("SECOND_SESSION_START"), 0);
-	EXPECT_EQ(FileNames(), (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY",
-	                                                 "FTUE_FUNNEL", "PLAYER_PROGRESSION", "PLAYER_PROGRESS_CHAPTER",
-	                                                 "PLAY_STARTED"}));
+	EXPECT_EQ(FileNames(),
+	          (std::vector<std::string>{"IS_POSSIBLE_BOT", "FTUE_FUNNEL", "TOTAL_COUNT_PLAY", "FTUE_FUNNEL",
+	                                    "PLAYER_PROGRESSION", "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED"}));
 	EXPECT_EQ(PersistentData::PLAY_COUNT(), 1);
 }
 
@@ -151,9 +151,9 @@ TEST_F(StartupTest, EachLaunchOfALaterSessionGetsNoSessionClock)
 	Recorder& recorder = Record();
 	ASSERT_TRUE(RunIntoGame());
 	EXPECT_EQ(PersistentData::SESSION_COUNT(), 2);
-	EXPECT_EQ(recorder.Names(), (std::vector<std::string>{"SECOND_SESSION_START", "TOTAL_COUNT_PLAY",
-	                                                       "PLAYER_PROGRESSION", "PLAYER_PROGRESS_CHAPTER",
-	                                                       "PLAY_STARTED"}));
+	EXPECT_EQ(recorder.Names(),
+	          (std::vector<std::string>{"SECOND_SESSION_START", "TOTAL_COUNT_PLAY", "PLAYER_PROGRESSION",
+	                                    "PLAYER_PROGRESS_CHAPTER", "PLAY_STARTED"}));
 	EXPECT_EQ(App::Instance()->GetGameObject()->GetComponent<AppSession>(), nullptr);
 }
 

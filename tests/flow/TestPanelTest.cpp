@@ -319,7 +319,9 @@ TEST_F(TestPanelTest, DamageIsSampledEverySampleRateFramesWhileEnemiesAreLeft)
 	UIStatistics* statistics = Statistics();
 	ASSERT_NE(statistics, nullptr);
 	GameManager* manager = GameManager::Instance();
-	// Far from the hero, which has no attack here: it stays alive.
+	// The damage is the test's own: the hero holds its fire.
+	GameSystem::Instance()->Player()->RemoveActiveSkill("Skill_101");
+	// Far from the hero: it stays alive.
 	UnitActor* slime = UtilUnit::Spawn("Unit_101", 1, Team::Player2, {10, 10, 0});
 	ASSERT_NE(slime, nullptr);
 	const int batch = statistics->sampleRate + 10; // one sample per batch

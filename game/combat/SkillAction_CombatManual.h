@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Korvo/DB/StatModifiers.h"
+#include "game/combat/SkillBase.h"
+
+/// A critical streak: each critical blow of the owner adds the row's value to its critical damage
+/// (at most +100 %), for as long as the skill is held.
+class SkillAction_CombatManual : public SkillBase
+{
+public:
+	static constexpr const char* k_ModName = "SkillAction_CombatManual";
+
+	using SkillBase::SkillBase;
+
+	void Execute(UnitActor* target) override;
+	void Release() override;
+	void OnCritical(UnitActor* hitUnit);
+
+	int criticalCount = 0;
+
+private:
+	StatModifiers m_mods;
+};

@@ -1,0 +1,12 @@
+#include "game/combat/SkillAction_EmergencyMedicalKit.h"
+
+#include "game/combat/UnitActor.h"
+#include "game/combat/UtilDamage.h"
+
+void SkillAction_EmergencyMedicalKit::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	UnitActor* owner = Owner.Get();
+	if (target && owner)
+		target->TakeHeal(owner, UtilDamage::ToInt(owner->stats.Health() * TableSkillLevelData->healRate()));
+}

@@ -1,0 +1,27 @@
+#include "game/combat/SkillAction_InvisibleCloak.h"
+
+#include "game/combat/UnitActor.h"
+#include "game/combat/UtilEffect.h"
+#include "game/combat/UtilTask.h"
+
+namespace
+{
+constexpr const char* kHideEffect = "Effect_Hide";
+constexpr const char* kInvisible = "Buff_Invisible";
+} // namespace
+
+void SkillAction_InvisibleCloak::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	if (!target)
+		return;
+	UtilEffect::Spawn(kHideEffect, target->GetTransform(), target->GetPosition());
+	AddOwnerBuff(kInvisible);
+}
+
+int SkillAction_InvisibleCloak::Duration() const
+{
+	const UnitActor* owner = Owner.Get();
+	const float scale = owner ? owner->stats[StatsType::EffectDuration] : 1.0f;
+	return UtilTask::Milliseconds(TableSkillLevelData->duration() * scale);
+}

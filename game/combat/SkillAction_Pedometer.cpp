@@ -1,0 +1,11 @@
+#include "game/combat/SkillAction_Pedometer.h"
+
+#include "game/combat/IRunBridge.h"
+#include "game/combat/UnitActor.h"
+
+void SkillAction_Pedometer::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	if (const UnitActor* owner = Owner.Get())
+		IRunBridge::Current().GrantExp(TableSkillLevelData->value() * owner->stats[StatsType::MoveSpeed]);
+}

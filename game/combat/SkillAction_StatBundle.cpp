@@ -1,0 +1,17 @@
+#include "game/combat/SkillAction_StatBundle.h"
+
+#include "game/combat/UnitActor.h"
+
+void SkillAction_StatBundle::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	if (UnitActor* owner = Owner.Get())
+		owner->AddStatsModifier(RowStats());
+}
+
+void SkillAction_StatBundle::Release()
+{
+	SkillBase::Release();
+	if (UnitActor* owner = Owner.Get())
+		owner->RemoveStatsModifier(TableSkillLevelData->stats());
+}

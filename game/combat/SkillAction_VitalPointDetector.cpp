@@ -1,0 +1,14 @@
+#include "game/combat/SkillAction_VitalPointDetector.h"
+
+#include "game/combat/EnumExtension.h"
+#include "game/combat/UnitActor.h"
+
+void SkillAction_VitalPointDetector::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	if (!target)
+		return;
+	if (const auto* row = target->GetTableUnitData(); row && EnumExtension::IsElite(row->type()))
+		return;
+	target->TakeDamage(Owner.Get(), static_cast<int>(target->stats.Health()), false, true, false);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/combat/SkillBase.h"
+
+/// Sends the owner berserk ("Buff_Berserk_1") at once, for the row's duration scaled by
+/// EffectDuration.
+class SkillAction_WisePotion : public SkillBase
+{
+public:
+	using SkillBase::SkillBase;
+
+	void Execute(UnitActor* target) override;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "game/combat/UnitRef.h"
+
+class UnitActor;
+
+/// The units a shape of a skill object touches, from one test to the next: who began touching
+/// (an enter) and who stopped (an exit: it moved away, died, or left the registry). A unit is
+/// entered once however long it stays.
+class UnitContacts
+{
+public:
+	/// Takes the units touching now. Exits come first, then enters in the order of `now`; an
+	/// enter handler answers whether to go on (false when its object is done, such as a shot
+	/// used up by the hit): the units not entered yet then stay out.
+	template <typename Enter, typename Exit>
+	void Update(const std::vector<UnitActor*>& now, Enter&& onEnter, Exit&& onExit)
+	{
+		std::vector<UnitRef> previous;
+		previous.swap(m_touching);
+		for (const UnitRef& ref : previous)
+		{
+			UnitActor* unit = ref.Get();
+			if (unit && std::find(now.begin(), now.end(), unit) != now.end())
+				m_touching.push_back(ref);
+			else if (unit)
+				onExit(unit);
+		}
+		for (UnitActor* unit : now)
+		{
+			if (IsTouching(unit))
+				continue;
+			m_touching.emplace_back(unit);
+			if (!onEnter(unit))
+				return;
+		}
+	}
+
+	/// Ends every contact, telling `onExit` of the units still there.
+	template <typename Exit> void Clear(Exit&& onExit)
+	{
+		std::vector<UnitRef> touching;
+		touching.swap(m_touching);
+		for (const UnitRef& ref : touching)
+			if (UnitActor* unit = ref.Get())
+				onExit(unit);
+	}
+
+	bool IsTouching(const UnitActor* unit) const
+	{
+		return std::any_of(m_touching.begin(), m_touching.end(), [unit](const UnitRef& ref) { return ref == unit; });
+	}
+	const std::vector<UnitRef>& Touching() const { return m_touching; }
+
+private:
+	std::vector<UnitRef> m_touching;
+};
