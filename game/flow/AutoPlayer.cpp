@@ -218,9 +218,16 @@ std::optional<Engine::Vector2> AutoPlayer::SteerHero(HeroActor& hero)
 {
 	UnitManager* units = UnitManager::Instance();
 	UnitActor* nearest = units ? units->FindNearEnemy(&hero) : nullptr;
-	if (!nearest)
-		return std::nullopt;
 	const Engine::Vector3 at = hero.GetPosition();
+	if (!nearest)
+	{
+		// Nothing to fight: on toward the exit, which wakes the groups waiting on the way and,
+		// once it is open, leads on.
+		GameSystem* system = GameSystem::Instance();
+		const Room* room = system ? system->CurrentRoom() : nullptr;
+		const RoomEscape* exit = room ? room->GetRoomEscape() : nullptr;
+		return exit ? WayTo(at, exit->GetTransform()->GetPosition()) : std::nullopt;
+	}
 	const Engine::Vector2 toEnemy = Flat(nearest->GetPosition() - at);
 	const float distance = toEnemy.Magnitude();
 	const float range = std::max(hero.stats.AttackRange().Value(), 1.0f);
