@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Ref.h"
@@ -27,6 +28,23 @@ public:
 				instance->OnCreated();
 		}
 		return instance.Get();
+	}
+
+	/// The asset, or when there is none a T made with its defaults (OnCreated run), kept until the
+	/// resources folder changes: settings without an asset read their defaults, and changes made
+	/// at run time hold in memory either way.
+	static T& InstanceOrDefault()
+	{
+		static std::unique_ptr<T> fallback;
+		static int generation = -1;
+		if (fallback && generation == Engine::Resources::Generation())
+			return *fallback;
+		if (T* asset = Instance())
+			return *asset;
+		fallback = std::make_unique<T>();
+		generation = Engine::Resources::Generation();
+		fallback->OnCreated();
+		return *fallback;
 	}
 
 	/// Loads the asset by name again and tests it; leaves the registration alone and runs no

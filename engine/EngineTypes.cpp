@@ -9,6 +9,7 @@
 #include "engine/NavMeshRegion.h"
 #include "engine/NavMeshSurface.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/SystemLanguage.h"
 #include "engine/TypeRegistry.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -132,6 +133,7 @@ void RegisterEnums(TypeRegistry& registry)
 	registry.RegisterEnum<Slider::Direction>({"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
 	registry.RegisterEnum<InputField::ContentType>({"Standard", "IntegerNumber", "DecimalNumber"});
 	registry.RegisterEnum<ScrollList::Orientation>({"Vertical", "Horizontal"});
+	registry.RegisterEnum<SystemLanguage>(SystemLanguageNames());
 }
 
 void RegisterPhysics(TypeRegistry& registry)

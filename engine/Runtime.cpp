@@ -271,8 +271,8 @@ void Runtime::TearDownDestroyed()
 
 void Runtime::TearDownComponent(Component& component)
 {
-	// A component made or activated within this frame still waits for its start, the transform
-	// too: the wait must not outlive it.
+	// Activation queues every component for its first frame, the transform too: none may be
+	// left there to be started after it is freed.
 	std::replace(m_pendingStart.begin(), m_pendingStart.end(), &component, static_cast<Component*>(nullptr));
 	GameObject& object = *component.m_gameObject;
 	if (&component == object.m_transform)

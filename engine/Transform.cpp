@@ -35,6 +35,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 	const Quaternion rotation = GetRotation();
 	const Vector3 scale = GetLossyScale();
 	Scene* scene = object.GetScene();
+	const Transform* oldParent = m_parent;
 	Detach();
 	m_parent = parent;
 	if (parent)
@@ -49,6 +50,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 		m_localScale = {scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
 		                scale.z * SafeInverse(parentScale.z)};
 	}
+	OnParentChanged(oldParent);
 	const bool nowActive = object.IsActiveInHierarchy();
 	if (wasActive != nowActive && !object.IsDestroying())
 		Runtime::Instance().OnActiveChanged(object, nowActive);

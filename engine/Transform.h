@@ -60,6 +60,9 @@ public:
 
 protected:
 	bool WantsUpdates() const override { return false; }
+	/// After SetParent moved it from `oldParent` (null: a root); rect transforms lay their
+	/// children out again for the rectangle the new parent gives them.
+	virtual void OnParentChanged(const Transform* /*oldParent*/) {}
 
 private:
 	friend class GameObject;

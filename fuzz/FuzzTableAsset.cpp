@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Korvo/DB/Table.h"
+#include "Korvo/DB/TableKorvoLocalizationData.h"
 
 using namespace Korvo::Table;
 
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	Check<TableSkillLevelData>(text);
 	Check<TableStatsData>(text);
 	Check<TableUnitData>(text);
+	Check<TableKorvoLocalizationData>(text);
 	return 0;
 }

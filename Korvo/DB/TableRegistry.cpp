@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Korvo/DB/Table.h"
+#include "Korvo/DB/TableKorvoLocalizationData.h"
 
 namespace Korvo::Table
 {
@@ -26,7 +27,7 @@ std::vector<Entry>& Entries()
 	    EntriesOf<TableAbilityData, TableAbilityLevelData, TableActiveAbilityData, TableBuffData, TableChoiceData,
 	              TableDefineData, TableEnemyLevelData, TableItemData, TableProjectileData, TableRetryBoosterData,
 	              TableRoomData, TableSkillData, TableSkillLevelData, TableSpawnLevelData, TableStatsData,
-	              TableUnitData, TableUpgradeData, TableUserLevelData, TableWeaponData>();
+	              TableUnitData, TableUpgradeData, TableUserLevelData, TableWeaponData, TableKorvoLocalizationData>();
 	return entries;
 }
 } // namespace

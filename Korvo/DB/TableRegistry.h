@@ -12,7 +12,8 @@ namespace Korvo::Table
 {
 
 /// The tables the sheet import can fill, by table name ("Unit" for the sheet "Unit" and the asset "TableUnit").
-/// The game's 19 tables are registered from the start; other table sets register theirs with Register.
+/// The game's 19 tables and the framework's localisation table are registered from the start; other table sets
+/// register theirs with Register.
 class TableRegistry
 {
 public:

@@ -107,7 +107,9 @@ bool Display::OpenWindow(const DisplayOptions& options)
 
 bool Display::OpenOffscreen(const DisplayOptions& /*options*/)
 {
-	m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGBA32);
+	// No alpha channel, as a window has none: translucent UI blended over the world would
+	// otherwise leave see-through pixels in the saved frames.
+	m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_RGB888);
 	if (m_surface)
 		m_renderer = SDL_CreateSoftwareRenderer(m_surface);
 	if (!m_renderer)

@@ -74,6 +74,18 @@ void RectTransform::OnParentRectChanged(const Rect& oldParentRect)
 			static_cast<RectTransform*>(child)->OnParentRectChanged(before);
 }
 
+void RectTransform::OnParentChanged(const Transform* oldParent)
+{
+	const Rect oldParentRect =
+	    oldParent && oldParent->IsRectTransform() ? static_cast<const RectTransform*>(oldParent)->GetRect() : Rect{};
+	const Rect before = RectFor(m_anchorMin, m_anchorMax, m_pivot, m_sizeDelta, oldParentRect);
+	if (GetRect() == before)
+		return;
+	for (Transform* child : Children())
+		if (child->IsRectTransform())
+			static_cast<RectTransform*>(child)->OnParentRectChanged(before);
+}
+
 void RectTransform::SetAnchorMin(Vector2 anchor)
 {
 	Reshape([&] { m_anchorMin = anchor; });

@@ -17,7 +17,8 @@ class Camera;
 /// anchors are fractions of the parent's rectangle; with both anchors at one point the element
 /// has a fixed size (`sizeDelta`), with them apart it stretches and `sizeDelta` is what it adds
 /// to the anchored span. `anchoredPosition` is the pivot's offset from the anchors' reference
-/// point. When a parent's rectangle changes, children keep their anchored positions.
+/// point. When a parent's rectangle changes, children keep their anchored positions; so they do
+/// when the element's own rectangle changes because it moved to another parent.
 /// The local position of the transform stays the one truth; these are views over it.
 class RectTransform : public Transform
 {
@@ -63,6 +64,9 @@ public:
 	/// The parent's rectangle in the parent's space; a zero rectangle at the origin when the
 	/// parent is not a rect transform.
 	Rect ParentRect() const;
+
+protected:
+	void OnParentChanged(const Transform* oldParent) override;
 
 private:
 	Vector2 AnchorReference(const Rect& parentRect) const;

@@ -62,7 +62,8 @@ void CameraManager::CalculateCameraBoundary()
 
 void CameraManager::SetBounds(const Engine::Bounds& box, Engine::Vector3 position)
 {
-	bounds = {position, box.extents};
+	bounds = {position + Engine::Vector3{0.0f, topInset / 2.0f, 0.0f},
+	          box.extents + Engine::Vector3{0.0f, topInset / 2.0f, 0.0f}};
 	CalculateCameraBoundary();
 }
 

@@ -27,6 +27,9 @@ public:
 	Engine::Bounds bounds;
 	/// View width and height in world units.
 	Engine::Vector2 cameraSize;
+	/// World units at the top of the view covered by the heads-up display: the camera may rise that
+	/// far above the room, so that the room's top (its exit) can be seen below the display.
+	float topInset = 0.0f;
 	/// Where the camera's centre may go.
 	Engine::Bounds cameraBounds;
 	Engine::Vector3 NextPosition;
@@ -42,7 +45,8 @@ public:
 	/// cameraBounds is bounds inset by half the view; an axis is fixed when the view is wider
 	/// (strictly) than the room on it.
 	void CalculateCameraBoundary();
-	/// Takes the box with its centre moved to position, then recomputes the boundary.
+	/// Takes the box with its centre moved to position and its top raised by topInset, then
+	/// recomputes the boundary.
 	void SetBounds(const Engine::Bounds& box, Engine::Vector3 position);
 	/// A smoothing step toward target + offset, or the target's own position without smoothing.
 	void CalculateNextPosition();

@@ -39,4 +39,7 @@ public:
 	virtual UnitActor* GetTarget() const = 0;
 	/// Seconds between two uses.
 	virtual float Interval() const = 0;
+	/// Seconds the cooldown has run since the last use (the HUD's gauge is Current / Interval); 0
+	/// for a skill whose condition is no plain cooldown.
+	virtual float Current() const { return 0.0f; }
 };

@@ -12,12 +12,16 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/BossActor.h"
 #include "game/combat/DropItemCollision.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/Layers.h"
 #include "game/combat/MonsterActor.h"
 #include "game/combat/MonsterSpawner.h"
+#include "game/combat/UIActorHUD.h"
 #include "game/combat/UnitArt.h"
 
 using Engine::AnimationClip;
@@ -182,6 +186,47 @@ void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 	spawner->maxRadius = kSpawnMaxRadius;
 }
 
+/// UI units per world unit on a unit's HUD canvas.
+constexpr float kHudUnitsPerWorldUnit = 100.0f;
+constexpr Engine::Vector2 kHudBarSize{90.0f, 11.0f};
+constexpr float kHudCooldownHeight = 5.0f;
+
+Engine::Image* HudBar(const char* name, Transform* parent, Engine::Vector2 position, Engine::Vector2 size, Color colour,
+                      bool filled)
+{
+	GameObject* object = GameObject::CreateWith<Engine::RectTransform>(name, parent);
+	auto* rect = static_cast<Engine::RectTransform*>(object->GetTransform());
+	rect->SetSizeDelta(size);
+	rect->SetAnchoredPosition(position);
+	auto* image = object->AddComponent<Engine::Image>();
+	image->color = colour;
+	image->raycastTarget = false;
+	if (filled)
+		image->type = Engine::Image::Type::Filled;
+	return image;
+}
+
+/// Health over the cooldown of the base skill, on a world canvas above the unit's head (the view
+/// is mirrored, so it hangs on the root).
+void AddHud(const UnitLook& look, Transform* root)
+{
+	Engine::Canvas* canvas = Engine::Canvas::Create("HUD", Engine::Canvas::RenderMode::WorldSpace, root);
+	canvas->sortingLayerName = "Prop";
+	Transform* at = canvas->GetTransform();
+	at->SetLocalPosition({0.0f, look.scale + 0.15f, 0.0f});
+	at->SetLocalScale(Vector3::One() / kHudUnitsPerWorldUnit);
+	static_cast<Engine::RectTransform*>(at)->SetSizeDelta({kHudBarSize.x, kHudBarSize.y * 2.0f});
+	auto* hud = canvas->GetGameObject()->AddComponent<UIActorHUD>();
+	Transform* offset = GameObject::CreateWith<Engine::RectTransform>("Offset", at)->GetTransform();
+	hud->offset = offset->GetGameObject();
+	const Engine::Vector2 frame{kHudBarSize.x + 4.0f, kHudBarSize.y + kHudCooldownHeight + 6.0f};
+	const float cooldownY = -(kHudBarSize.y + kHudCooldownHeight) * 0.5f - 1.0f;
+	HudBar("Frame", offset, {0.0f, -kHudCooldownHeight * 0.5f}, frame, {0.08f, 0.07f, 0.1f, 0.85f}, false);
+	hud->gauge = HudBar("Health", offset, {0.0f, 0.0f}, kHudBarSize, hud->playerColor, true);
+	hud->cooldown = HudBar("Cooldown", offset, {0.0f, cooldownY}, {kHudBarSize.x, kHudCooldownHeight},
+	                       {1.0f, 0.85f, 0.3f, 1.0f}, true);
+}
+
 GameObject* Build(const UnitLook& look, Transform* parent)
 {
 	GameObject* root = GameObject::Create(look.prefab, parent);
@@ -209,6 +254,7 @@ GameObject* Build(const UnitLook& look, Transform* parent)
 	actor->offsetBody = bodyPoint;
 	if (auto* hero = dynamic_cast<HeroActor*>(actor))
 		AddHeroParts(*hero, root->GetTransform(), flip);
+	AddHud(look, root->GetTransform());
 	return root;
 }
 } // namespace

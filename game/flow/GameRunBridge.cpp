@@ -1,10 +1,13 @@
 #include "game/flow/GameRunBridge.h"
 
+#include "game/combat/GameHierachy.h"
+#include "game/combat/UnitActor.h"
 #include "game/flow/FTUE.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSystem.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/Room.h"
+#include "game/flow/UtilUIEffect.h"
 #include "game/flow/World.h"
 
 void GameRunBridge::AddAccDamage(int damage)
@@ -54,6 +57,25 @@ const Korvo::Table::TableRoomData* GameRunBridge::CurrentRoom() const
 	const GameSystem* system = GameSystem::Instance();
 	const Room* room = system ? system->CurrentRoom() : nullptr;
 	return room ? room->GetTableRoomData() : nullptr;
+}
+
+void GameRunBridge::SpawnDamageText(UnitActor* unit, int damage, Engine::Vector3 direction, DamageBit bits)
+{
+	if (!unit)
+		return;
+	const Engine::Vector3 at = unit->offsetBody ? unit->offsetBody->GetPosition() : unit->GetPosition();
+	UtilUIEffect::SpawnDamage(GameHierachy::CanvasDamage(), unit, at, damage, direction, bits);
+}
+
+void GameRunBridge::SpawnHealText(UnitActor* unit, int heal)
+{
+	if (unit)
+		UtilUIEffect::SpawnHeal(GameHierachy::CanvasDamage(), unit->GetTransform(), heal);
+}
+
+void GameRunBridge::SpawnInvincibleText(Engine::Vector3 position)
+{
+	UtilUIEffect::SpawnInvincible(GameHierachy::CanvasDamage(), position);
 }
 
 bool GameRunBridge::IsRoomPlaying() const

@@ -17,6 +17,10 @@ public:
 	void AddExp(float exp) override;
 	/// The row of the game's current room.
 	const Korvo::Table::TableRoomData* CurrentRoom() const override;
+	/// The floating texts, on the scene's damage canvas: a blow's number at the hit unit's body.
+	void SpawnDamageText(UnitActor* unit, int damage, Engine::Vector3 direction, DamageBit bits) override;
+	void SpawnHealText(UnitActor* unit, int heal) override;
+	void SpawnInvincibleText(Engine::Vector3 position) override;
 	bool IsRoomPlaying() const override;
 	/// Experience added without firing the hero's experience-gain skills.
 	void GrantExp(float amount) override;

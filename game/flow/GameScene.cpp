@@ -9,8 +9,9 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "game/combat/CameraManager.h"
 #include "game/combat/GameHierachy.h"
-#include "game/flow/AbilityArt.h"
 #include "game/combat/Layers.h"
+#include "game/flow/AbilityArt.h"
+#include "game/flow/GameHud.h"
 #include "game/flow/UIPopupManager.h"
 
 void GameScene::Build()
@@ -50,14 +51,26 @@ void GameScene::BuildCanvases()
 		canvas->sortingOrder = order;
 		return canvas;
 	};
-	Engine::Canvas* damage = screen("CanvasDamage", 0);
+	Engine::Canvas* damage = BuildDamageCanvas();
 	Engine::Canvas* hud = screen("CanvasHUD", 10);
 	Engine::Canvas* popup = screen("CanvasPopup", 20);
 	Engine::FloatingJoystick::Create(hud->GetTransform());
+	GameHud::Build(hud->GetTransform());
+	if (CameraManager* camera = CameraManager::Instance())
+		camera->topInset = GameHud::kHeight / hud->referenceResolution.y * 2.0f * kOrthographicSize;
 	UIPopupManager::Create(popup->GetTransform());
 	if (GameHierachy* roots = GameHierachy::Instance())
 	{
 		roots->canvasDamage = damage->GetTransform();
 		roots->canvasPopup = popup->GetTransform();
 	}
+}
+
+Engine::Canvas* GameScene::BuildDamageCanvas()
+{
+	Engine::Canvas* canvas = Engine::Canvas::Create("CanvasDamage", Engine::Canvas::RenderMode::WorldSpace);
+	canvas->sortingLayerName = "Prop";
+	canvas->sortingOrder = kDamageTextOrder;
+	canvas->GetTransform()->SetLocalScale(Engine::Vector3::One() / kDamageUnitsPerWorldUnit);
+	return canvas;
 }

@@ -1,5 +1,6 @@
 #include "game/flow/GameScenes.h"
 
+#include <charconv>
 #include <memory>
 
 #include "Korvo/KorvoSDK.h"
@@ -9,12 +10,14 @@
 #include "game/flow/AbilityChoiceTemplates.h"
 #include "game/flow/App.h"
 #include "game/flow/AppLaunch.h"
+#include "game/flow/AutoPlayer.h"
 #include "game/flow/GUICheat.h"
 #include "game/flow/Game.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameRunBridge.h"
 #include "game/flow/GameScene.h"
 #include "game/flow/GameSystem.h"
+#include "game/flow/GameUIRegistry.h"
 #include "game/flow/RoomRegistry.h"
 #include "game/flow/Title.h"
 #include "game/flow/UIStatistics.h"
@@ -35,9 +38,15 @@ void GameScenes::Register()
 	RoomRegistry::Register();
 	GUICheat::RegisterType();
 	UIStatistics::RegisterType();
+	GameUIRegistry::Register();
 	IRunBridge::Install(std::make_unique<GameRunBridge>());
 	AbilityChoiceTemplates::Register();
-	Engine::SceneManager::Register(kFirstScene, [] { Engine::GameObject::Create("App")->AddComponent<App>(); });
+	Engine::SceneManager::Register(kFirstScene,
+	                               []
+	                               {
+		                               Engine::GameObject::Create("App")->AddComponent<App>();
+		                               AutoPlayer::CreateIfEnabled();
+	                               });
 	Engine::SceneManager::Register("Title", BuildTitle);
 	Engine::SceneManager::Register("Game",
 	                               []
@@ -51,6 +60,24 @@ void GameScenes::Register()
 
 std::vector<Engine::AppSwitch> GameScenes::Switches()
 {
-	return {{"--test-mode", "opens the developer test panel and statistics in the game",
-	         [] { AppLaunch::testModeRequested = true; }}};
+	return {
+	    {"--test-mode", "opens the developer test panel and statistics in the game",
+	     [] { AppLaunch::testModeRequested = true; }},
+	    {"--autoplay", "plays the game by itself, a result line after each run", [] { AutoPlayer::enabled = true; }},
+	    {"--runs",
+	     "with --autoplay: ends the program after N runs",
+	     {},
+	     "N",
+	     [](std::string_view value, std::string& error)
+	     {
+		     int runs = 0;
+		     const auto [end, problem] = std::from_chars(value.data(), value.data() + value.size(), runs);
+		     if (problem != std::errc() || end != value.data() + value.size() || runs < 1)
+		     {
+			     error = "needs a number of runs, 1 or more, not '" + std::string(value) + "'";
+			     return false;
+		     }
+		     AutoPlayer::runs = runs;
+		     return true;
+	     }}};
 }

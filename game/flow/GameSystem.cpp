@@ -16,10 +16,14 @@
 #include "game/flow/LOG.h"
 #include "game/flow/LOG_VALUES.h"
 #include "game/flow/PersistentData.h"
+#include "game/flow/PlayerDistanceTraveledListener.h"
 #include "game/flow/Room.h"
 #include "game/flow/RoomManager.h"
-#include "game/flow/PlayerDistanceTraveledListener.h"
+#include "game/flow/UIGameResultPopup.h"
+#include "game/flow/UIPopupManager.h"
+#include "game/flow/UIUpgradePopup.h"
 #include "game/flow/USER_PROPERTY.h"
+#include "game/flow/UtilUpgrade.h"
 
 Room* GameSystem::CurrentRoom() const
 {
@@ -42,6 +46,19 @@ void GameSystem::StartGame()
 	if (playCount == 2)
 		LOG::SECOND_PLAY_STARTED(PersistentData::SESSION_COUNT() == 1, PersistentData::CLEAR_ONESHOT(), chapter,
 		                         PersistentData::LAST_ROOM_NUMBER());
+	// After a finished game the upgrades are on offer; what was bought goes to the hero on close.
+	UIPopupManager* popups = PersistentData::HAS_FINISHED_EVER() ? UIPopupManager::Instance() : nullptr;
+	if (UIUpgradePopup* upgrade = popups ? popups->OpenPopup<UIUpgradePopup>() : nullptr)
+	{
+		upgrade->SetOnClose(
+		    []
+		    {
+			    UnitManager* units = UnitManager::Instance();
+			    if (UnitActor* hero = units ? units->FindUnitWith("Player") : nullptr)
+				    hero->AddStatsModifier(UtilUpgrade::CalcStats());
+		    });
+		upgrade->Focus();
+	}
 }
 
 void GameSystem::StartRoom()
@@ -130,14 +147,28 @@ void GameSystem::ShowResult(bool cleared)
 	GameManager* manager = GameManager::Instance();
 	const Room* room = CurrentRoom();
 	const auto* row = room ? room->GetTableRoomData() : nullptr;
-	const int chapter = manager ? static_cast<int>(*manager->Chapter) : 1;
-	const std::string headline =
-	    cleared ? "Chapter " + std::to_string(chapter) + " Cleared!" : "Defeated in chapter " + std::to_string(chapter);
-	Engine::Log::Info("[Result] " + headline + " kills " +
-	                  std::to_string(manager ? manager->GetKillCount(Team::Player1) : 0) + ", room level " +
-	                  std::to_string(row ? row->level() : 0) + " \"" + (row ? row->name() : std::string()) + "\", " +
-	                  std::to_string(static_cast<int>(Game::ScreentimeSinceGameLoad())) + " s");
-	StartCoroutine(EndGameAfterResult());
+	const int kills = manager ? manager->GetKillCount(Team::Player1) : 0;
+	const int level = row ? row->level() : 0;
+	const std::string name = row ? row->name() : std::string();
+	const float playtime = Game::ScreentimeSinceGameLoad();
+	Engine::Log::Info(std::string("[Result] ") + (cleared ? "win" : "lose") + ", kills " + std::to_string(kills) +
+	                  ", room level " + std::to_string(level) + " \"" + name + "\", " +
+	                  std::to_string(static_cast<int>(playtime)) + " s");
+	UIPopupManager* popups = UIPopupManager::Instance();
+	UIGameResultPopup* popup = popups ? popups->OpenPopup<UIGameResultPopup>() : nullptr;
+	if (!popup)
+	{
+		// Without its screen the run still ends, so the game never stands still for good.
+		Engine::Log::Error("the result popup cannot be opened; the next game starts by itself");
+		StartCoroutine(EndGameAfterResult());
+		return;
+	}
+	if (cleared)
+		popup->SetWinParam(kills, level, name, playtime)->SetOnConfirm(EndGame);
+	else
+		popup->SetLoseParam(kills, level, name, playtime)->SetOnRetry(EndGame);
+	popup->Build();
+	popup->Focus();
 }
 
 Engine::Routine GameSystem::EndGameAfterResult()

@@ -14,7 +14,7 @@ class Room;
 class GameSystem : public Korvo::MonoSingleton<GameSystem>
 {
 public:
-	/// Real seconds a result stands before the next game starts.
+	/// Real seconds before the next game starts when the result popup cannot be shown.
 	static constexpr double kResultSeconds = 3.0;
 
 	/// No behaviour reads it.
@@ -37,9 +37,9 @@ public:
 	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player"; while the
 	/// player may be a bot, the hero gets a listener for its first walk.
 	void CreatePlayerUnit(Engine::Vector3 worldPosition);
-	/// The chapter is cleared.
+	/// The chapter is cleared: the win form of the result popup, whose confirm ends the game.
 	void ShowWinResult();
-	/// The hero fell with no rebirth left.
+	/// The hero fell with no rebirth left: the lose form, whose retry ends the game.
 	void ShowLoseResult();
 	/// Tears the run down and reloads the game scene, where a fresh game starts.
 	static void EndGame();
@@ -48,8 +48,8 @@ protected:
 	bool WantsUpdates() const override { return false; }
 
 private:
-	/// Logs the result of the run and ends the game after it has stood for a moment; only the
-	/// first result of a game counts.
+	/// Logs the result of the run and opens the result popup with it (records, gold, chapter); only
+	/// the first result of a game counts.
 	void ShowResult(bool cleared);
 	Engine::Routine EndGameAfterResult();
 	/// Deactivates and destroys the current room, then builds the navigation mesh of what is left.

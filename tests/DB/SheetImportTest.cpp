@@ -182,7 +182,7 @@ TEST(SheetImport, CheckedInAssetsAreWhatTheSheetsGive)
 	SheetImport::Assets assets;
 	TableErrors errors;
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", assets, errors)) << errors.Text();
-	EXPECT_EQ(assets.size(), 19u);
+	EXPECT_EQ(assets.size(), 20u);
 	EXPECT_EQ(SheetImport::CompareAssets(KORVO_SOURCE_DIR "/Resources/Table", assets), std::vector<std::string>{})
 	    << "run: korvo-tables import --sheets sheets --out Resources/Table";
 	SheetImport::Assets again;

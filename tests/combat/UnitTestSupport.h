@@ -85,6 +85,8 @@ struct TestSkillSpec
 	std::function<bool()> ready;
 	/// Told of every use, with the owner and the target.
 	std::function<void(UnitActor* owner, UnitActor* target)> onUse;
+	/// Seconds of the cooldown run so far; 0 when empty.
+	std::function<float()> current;
 };
 
 /// A skill that fires whenever its condition is raised (and, for an attack, a target is in range).
@@ -120,6 +122,7 @@ public:
 	}
 	UnitActor* GetTarget() const override { return m_target.Get(); }
 	float Interval() const override { return m_spec.interval; }
+	float Current() const override { return m_spec.current ? m_spec.current() : 0.0f; }
 
 private:
 	UnitActor* m_owner;

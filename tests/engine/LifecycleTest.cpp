@@ -218,3 +218,20 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsStepsAndGameTime)
 	Frames(5, 0.02);
 	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.FixedUpdate"), 5);
 }
+
+TEST_F(LifecycleTest, ASceneReloadedBeforeItsFirstFrameLeavesNothingToStart)
+{
+	// Switching an object off and on again before its first frame queues its transform for a
+	// start as well; the reload must drop it from that queue with the object.
+	SceneManager::Register("Reloaded", [] {
+		GameObject* object = GameObject::Create("toggled");
+		object->SetActive(false);
+		object->SetActive(true);
+		object->AddComponent<Recorder>();
+	});
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Reloaded"));
+	ASSERT_TRUE(SceneManager::LoadSceneNow("Reloaded"));
+	g_calls.clear();
+	Frames(1);
+	EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.Start"), 1) << "only the new scene's object starts";
+}

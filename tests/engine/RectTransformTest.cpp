@@ -119,3 +119,20 @@ TEST_F(RectTransformTest, ScreenPointsMapIntoScaledAndRotatedElements)
 	EXPECT_NEAR(local->x, 10.0f, 1e-3f);
 	EXPECT_NEAR(local->y, 0.0f, 1e-3f);
 }
+
+TEST_F(RectTransformTest, AStretchedElementMovedUnderAnotherParentLaysItsChildrenOutForIt)
+{
+	// Built where it has no rectangle to stretch over (a screen made at the scene root, then
+	// placed under the canvas): its top-anchored child must end up at the top.
+	auto* screen = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>("Screen")->GetTransform());
+	screen->SetAnchors({0, 0}, {1, 1});
+	screen->SetSizeDelta({0, 0});
+	RectTransform* title = Element("Title", screen, {0, 0}, {40, 10});
+	title->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+	title->SetAnchoredPosition({0, -10});
+	screen->SetParent(root, false);
+	screen->SetLocalPosition({0, 0, 0});
+	ExpectCorners(screen, {0, 0}, {200, 100});
+	EXPECT_EQ(title->GetAnchoredPosition(), (Vector2{0, -10}));
+	ExpectCorners(title, {80, 85}, {120, 95});
+}

@@ -107,6 +107,17 @@ TEST_F(RenderTest, SortingLayersAndOrdersDecideWhatIsOnTopAndTheUiIsOverTheWorld
 	SortingLayer::SetLayers({});
 }
 
+TEST_F(RenderTest, ATranslucentFlatPanelTintsWhatIsBelowAndTheFrameStaysOpaque)
+{
+	Disc({0, 0, 0}, 8.0f, Color::Blue());
+	Canvas* canvas = Canvas::Create("HUD");
+	Box(canvas->GetTransform(), {0, 0}, {40, 40}, Color{1.0f, 0.0f, 0.0f, 0.5f});
+	const auto frame = Display::Instance().Capture();
+	ASSERT_TRUE(frame);
+	EXPECT_TRUE(Near(frame->GetPixel(100, 50), Color{0.5f, 0.0f, 0.5f, 1.0f}, 4)) << "half red over blue";
+	EXPECT_EQ(frame->GetPixel(100, 50).a, 255) << "a saved frame has no see-through pixels";
+}
+
 TEST_F(RenderTest, SpritesAreTintedAndFlashToTheHitColour)
 {
 	GameObject* object = GameObject::Create("unit");

@@ -326,8 +326,8 @@ TEST_F(AbilityChoicePopupTest, TheChoiceIsDrawnOverTheGameWithAPanelPerKind)
 	ASSERT_TRUE(image);
 	ASSERT_EQ(image->Width(), 1080);
 	const std::filesystem::path file = folder / "UIAbilityChoicePopup.png";
-	// KORVO_SCREENSHOT_DIR keeps the picture (docs/screenshots holds one).
-	if (const char* keep = std::getenv("KORVO_SCREENSHOT_DIR"))
+	// KORVO_SCREENSHOTS keeps the picture (docs/screenshots holds one).
+	if (const char* keep = std::getenv("KORVO_SCREENSHOTS"))
 		std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
 		                           std::filesystem::copy_options::overwrite_existing);
 

@@ -171,7 +171,11 @@ TEST_F(RoomArtTest, TheRoomIsDrawnWithItsWallsAndAnExitThatLightsUpWhenItOpens)
 		return frame.GetPixel(static_cast<int>(screen.x), frame.Height() - 1 - static_cast<int>(screen.y));
 	};
 	const Vector3 door = room->GetRoomEscape()->GetTransform()->GetPosition() + Vector3{0.5f, 0.2f, 0.0f};
-	const Vector3 wall{-4.4f, 0.0f, 0.0f};
+	const Vector3 wall{-4.4f, door.y - 3.0f, 0.0f};
+	// The hero walks up to the exit; the camera rises with it until the exit shows below the display.
+	GameSystem::Instance()->Player()->GetTransform()->SetPosition(door - Vector3{0.5f, 3.0f, 0.0f});
+	CameraManager::Instance()->ForceUpdatePosition();
+	Frames(2);
 	const auto closed = Engine::Display::Instance().Capture();
 	ASSERT_NE(closed, nullptr);
 	const auto wallColour = pixel(*closed, wall);

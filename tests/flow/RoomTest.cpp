@@ -35,6 +35,7 @@
 #include "game/flow/RoomManager.h"
 #include "game/flow/RoomStart.h"
 #include "game/flow/UIAbilityChoicePopup.h"
+#include "game/flow/UIGameResultPopup.h"
 #include "game/flow/UIPopupManager.h"
 
 using Engine::Vector3;
@@ -363,12 +364,13 @@ TEST_F(RoomTest, LeavingTheChaptersLastRoomWinsOnceAndKeepsTheRoomOnScreen)
 	Walk({0, 6, 0});
 	EXPECT_EQ(system->CurrentRoom(), room) << "the cleared last room stays current";
 	EXPECT_TRUE(room->GetGameObject()->IsActiveInHierarchy());
-	EXPECT_EQ(log.Count("Chapter 1 Cleared!"), 1);
+	EXPECT_EQ(log.Count("[Result] win"), 1);
+	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr) << "the win form shows";
 	EXPECT_EQ(recorder.Count("ROOM_CLEARED"), 1) << "the room is left once";
 	EXPECT_EQ(manager->RoomNumber, 31) << "and not past a room";
 	Walk({0, -4, 0});
 	Walk({0, 6, 0});
-	EXPECT_EQ(log.Count("Chapter 1 Cleared!"), 1) << "a chapter is won once";
+	EXPECT_EQ(log.Count("[Result] win"), 1) << "a chapter is won once";
 }
 
 TEST_F(RoomTest, AHeroWhoFallsLosesTheRoomAndNoLaterPhaseSpawns)
@@ -379,7 +381,9 @@ TEST_F(RoomTest, AHeroWhoFallsLosesTheRoomAndNoLaterPhaseSpawns)
 	Frames(2);
 	hero->DeadForGood(nullptr);
 	Frames(2);
-	EXPECT_EQ(log.Count("[Result] Defeated in chapter 1"), 1);
+	EXPECT_EQ(log.Count("[Result] lose"), 1);
+	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr)
+	    << "the lose form shows";
 	EXPECT_EQ(room->GetLocationManager()->CurrentPhaseId(), 0);
 	EXPECT_EQ(Enemies().size(), 3u) << "the hidden group of phase 2 never comes";
 	EXPECT_FALSE(room->GetRoomEscape()->IsOpen());

@@ -1,0 +1,13 @@
+#include "Korvo/ButtonSound.h"
+
+#include "engine/TypeRegistry.h"
+
+namespace Korvo
+{
+
+void ButtonSound::RegisterType()
+{
+	Engine::TypeRegistry::Instance().Register<ButtonSound>();
+}
+
+} // namespace Korvo

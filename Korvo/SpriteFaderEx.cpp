@@ -1,0 +1,14 @@
+#include "Korvo/SpriteFaderEx.h"
+
+#include "engine/render/SpriteRenderer.h"
+
+namespace Korvo
+{
+
+void SpriteFaderEx::SetAlpha(Engine::SpriteRenderer* renderer, float alpha)
+{
+	if (renderer)
+		renderer->color.a = alpha;
+}
+
+} // namespace Korvo

@@ -1,0 +1,252 @@
+#include "game/flow/AutoPlayer.h"
+
+#include <cmath>
+#include <iostream>
+#include <limits>
+
+#include "Korvo/DB/Table.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/NavMesh.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "game/combat/HeroActor.h"
+#include "game/combat/Team.h"
+#include "game/combat/UnitManager.h"
+#include "game/combat/UtilUnit.h"
+#include "game/flow/AutoPlayInput.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameSystem.h"
+#include "game/flow/Room.h"
+#include "game/flow/RoomEscape.h"
+#include "game/flow/UIAbilityChoiceElement.h"
+#include "game/flow/UIAbilityChoicePopup.h"
+#include "game/flow/UIGameResultPopup.h"
+#include "game/flow/UIPopupManager.h"
+#include "game/flow/UIUpgradeElement.h"
+#include "game/flow/UIUpgradePopup.h"
+#include "game/flow/UtilPrefs.h"
+#include "game/flow/UtilUpgrade.h"
+
+namespace
+{
+/// Real seconds between two taps, as a quick player's.
+constexpr double kTapPause = 0.4;
+/// The hero's health share below which it backs away from the fight.
+constexpr float kHurt = 0.35f;
+/// Shares of the attack range: closer than the first it steps back, farther than the second it
+/// closes in; in between it stands and shoots.
+constexpr float kTooClose = 0.45f;
+constexpr float kTooFar = 0.9f;
+/// Seconds of game time between two turns of the hero's circling.
+constexpr double kTurnSeconds = 2.5;
+
+Engine::Vector2 Flat(Engine::Vector3 v)
+{
+	return {v.x, v.y};
+}
+
+std::optional<Engine::Vector2> Normalised(Engine::Vector2 v)
+{
+	const float length = v.Magnitude();
+	if (length < 1e-3f)
+		return std::nullopt;
+	return v / length;
+}
+
+/// How much a card is worth to the autoplay: new skills first while there is room, then their
+/// levels, then stats (health when hurt).
+float Worth(AbilityData& card, const HeroActor* hero)
+{
+	const auto* row = card.TableAbilityData();
+	if (!row)
+		return 0.0f;
+	const float health = hero ? hero->stats[StatsType::Health].Value() : 0.0f;
+	const bool hurt = health > 0.0f && static_cast<float>(hero->CurrentHp()) / health < 0.5f;
+	if (row->type() == AbilityType::Skill)
+		return (card.Level == 0 ? 3.0f : 2.0f) + (card.IsEvoLevel() ? 1.5f : 0.0f);
+	const auto* next = card.GetTableAbilityLevelData(card.Level + 1);
+	const bool heals = next && next->stats().find("Health") != std::string::npos;
+	return heals && hurt ? 2.5f : 1.5f;
+}
+} // namespace
+
+AutoPlayer* AutoPlayer::CreateIfEnabled()
+{
+	if (!enabled)
+		return nullptr;
+	Engine::GameObject* object = Engine::GameObject::Create("AutoPlayer");
+	Engine::GameObject::DontDestroyOnLoad(object);
+	return object->AddComponent<AutoPlayer>();
+}
+
+std::string AutoPlayer::ResultLine(int run, bool won, int chapter, int room, int level, int gold)
+{
+	return "run " + std::to_string(run) + ": " + (won ? "win" : "lose") + " chapter=" + std::to_string(chapter) +
+	       " room=" + std::to_string(room) + " level=" + std::to_string(level) + " gold=" + std::to_string(gold);
+}
+
+void AutoPlayer::Start()
+{
+	m_input = std::make_shared<AutoPlayInput>();
+	Engine::Input::Instance().SetSource(m_input);
+}
+
+void AutoPlayer::Update()
+{
+	UIPopupManager* popups = UIPopupManager::Instance();
+	if (popups && HandlePopup(popups->Current()))
+		return;
+	GameSystem* system = GameSystem::Instance();
+	HeroActor* hero = system ? system->Player() : nullptr;
+	m_input->Steer(hero && UtilUnit::IsValid(hero) && Room::IsRoomPlaying ? SteerHero(*hero) : std::nullopt);
+	if (hero && !Room::IsRoomPlaying && system->CurrentRoom() && system->CurrentRoom()->GetRoomEscape() &&
+	    system->CurrentRoom()->GetRoomEscape()->IsOpen())
+		m_input->Steer(
+		    WayTo(hero->GetPosition(), system->CurrentRoom()->GetRoomEscape()->GetTransform()->GetPosition()));
+}
+
+bool AutoPlayer::HandlePopup(BaseUIPopup* popup)
+{
+	if (!popup)
+		return false;
+	m_input->Steer(std::nullopt);
+	if (m_input->IsClicking() || Engine::Time::RealtimeSinceStartup() < m_nextTap)
+		return true;
+	if (auto* result = dynamic_cast<UIGameResultPopup*>(popup))
+		Finish(*result);
+	else if (auto* upgrade = dynamic_cast<UIUpgradePopup*>(popup))
+		Upgrade(*upgrade);
+	else if (auto* choice = dynamic_cast<UIAbilityChoicePopup*>(popup))
+		Choose(*choice);
+	return true;
+}
+
+void AutoPlayer::ClickAt(const Engine::Component* widget)
+{
+	if (!widget)
+		return;
+	m_input->Click(Flat(widget->GetTransform()->GetPosition()));
+	m_nextTap = Engine::Time::RealtimeSinceStartup() + kTapPause;
+}
+
+void AutoPlayer::Choose(UIAbilityChoicePopup& popup)
+{
+	GameSystem* system = GameSystem::Instance();
+	const HeroActor* hero = system ? system->Player() : nullptr;
+	const UIAbilityChoiceElement* best = nullptr;
+	float bestWorth = -1.0f;
+	for (const auto& element : popup.uiElements)
+		if (element && element->GetGameObject()->IsActiveInHierarchy() && element->AbilityData())
+		{
+			const float worth = Worth(*element->AbilityData(), hero);
+			if (worth > bestWorth)
+			{
+				best = element.Get();
+				bestWorth = worth;
+			}
+		}
+	ClickAt(best);
+}
+
+void AutoPlayer::Upgrade(UIUpgradePopup& popup)
+{
+	if (popup.unlockAllButton && popup.unlockAllButton->GetGameObject()->IsActiveInHierarchy())
+		return ClickAt(popup.unlockAllButton.Get());
+	// The cheapest upgrade the gold covers, until none is left; then play.
+	const int gold = UtilPrefs::GetInt("user.gold", 0);
+	const UIUpgradeElement* cheapest = nullptr;
+	int lowest = std::numeric_limits<int>::max();
+	for (const auto& element : popup.uiElements)
+	{
+		const auto* row = element ? element->TableUpgradeData() : nullptr;
+		if (!row || UtilUpgrade::IsMaxLevel(row))
+			continue;
+		const int cost = UtilUpgrade::GetCost(row);
+		if (cost <= gold && cost < lowest)
+		{
+			cheapest = element.Get();
+			lowest = cost;
+		}
+	}
+	if (cheapest && cheapest->button)
+		ClickAt(cheapest->button.Get());
+	else
+		ClickAt(popup.playButton.Get());
+}
+
+void AutoPlayer::Finish(UIGameResultPopup& popup)
+{
+	if (m_reported.Get() != &popup)
+	{
+		m_reported = &popup;
+		const bool won = popup.GetResultType() == ResultType::Win;
+		GameSystem* system = GameSystem::Instance();
+		const Room* room = system ? system->CurrentRoom() : nullptr;
+		const auto* row = room ? room->GetTableRoomData() : nullptr;
+		GameManager* manager = GameManager::Instance();
+		const int chapter = row ? row->chapter() : 0;
+		const auto* rooms = Korvo::Table::Table::Room::GetDatas(chapter);
+		const int roomNumber = manager ? manager->RoomNumber : 0;
+		const int played = rooms ? std::min(roomNumber, static_cast<int>(rooms->size())) : roomNumber;
+		std::cout << ResultLine(++m_completed, won, chapter, played, manager ? manager->userLevel : 0,
+		                        UtilPrefs::GetInt("user.gold", 0))
+		          << std::endl;
+		if (runs > 0 && m_completed >= runs)
+		{
+			Engine::Application::Instance().Quit();
+			return;
+		}
+		m_nextTap = Engine::Time::RealtimeSinceStartup() + kTapPause;
+		return;
+	}
+	ClickAt(popup.GetResultType() == ResultType::Win ? popup.confirmButton.Get() : popup.retryButton.Get());
+}
+
+std::optional<Engine::Vector2> AutoPlayer::WayTo(Engine::Vector3 from, Engine::Vector3 to)
+{
+	Engine::NavMeshPath path;
+	if (Engine::NavMesh::CalculatePath(from, to, Engine::NavMesh::kAllAreas, path))
+		for (const Engine::Vector3& corner : path.corners)
+			if (Engine::Vector3::Distance(corner, from) > 0.3f)
+				return Normalised(Flat(corner - from));
+	return Normalised(Flat(to - from));
+}
+
+std::optional<Engine::Vector2> AutoPlayer::SteerHero(HeroActor& hero)
+{
+	UnitManager* units = UnitManager::Instance();
+	UnitActor* nearest = units ? units->FindNearEnemy(&hero) : nullptr;
+	if (!nearest)
+		return std::nullopt;
+	const Engine::Vector3 at = hero.GetPosition();
+	const Engine::Vector2 toEnemy = Flat(nearest->GetPosition() - at);
+	const float distance = toEnemy.Magnitude();
+	const float range = std::max(hero.stats.AttackRange().Value(), 1.0f);
+	const float health = hero.stats.Health().Value();
+	const bool hurt = health > 0.0f && static_cast<float>(hero.CurrentHp()) / health < kHurt;
+	if (Engine::Time::GameTime() >= m_nextTurn)
+	{
+		m_circle = -m_circle;
+		m_nextTurn = Engine::Time::GameTime() + kTurnSeconds;
+	}
+	if (distance > range * kTooFar)
+		return WayTo(at, nearest->GetPosition());
+	if (distance >= range * kTooClose && !hurt)
+		return std::nullopt;
+	// Away from the enemy and around it, so that a wall behind does not pin the hero.
+	const Engine::Vector2 away = toEnemy * (-1.0f / std::max(distance, 0.01f));
+	const Engine::Vector2 around{-away.y * m_circle, away.x * m_circle};
+	const auto step = Normalised(away + around * 0.8f);
+	if (!step)
+		return std::nullopt;
+	Engine::NavMeshHit hit;
+	const Engine::Vector3 ahead = at + Engine::Vector3{step->x, step->y, 0.0f} * 1.2f;
+	if (!Engine::NavMesh::SamplePosition(ahead, hit, 0.3f, Engine::NavMesh::kAllAreas))
+	{
+		m_circle = -m_circle;
+		return Normalised(around * -1.0f + away * 0.3f);
+	}
+	return step;
+}

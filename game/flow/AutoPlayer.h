@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Vector2.h"
+#include "engine/Vector3.h"
+
+class AutoPlayInput;
+class BaseUIPopup;
+class HeroActor;
+class UIAbilityChoicePopup;
+class UIGameResultPopup;
+class UIUpgradePopup;
+
+/// Plays the game as a player would, through the input alone: it steers the hero toward the
+/// nearest enemy, keeps it at shooting distance, backs off when hurt, walks to the open exit,
+/// takes the card it judges best, buys upgrades and confirms the result. It lives across scene
+/// loads; after each run it prints one result line, and after `runs` of them (0: no end) it ends
+/// the program.
+class AutoPlayer : public Engine::Component
+{
+public:
+	/// Set by the command line before the game starts.
+	static inline bool enabled = false;
+	static inline int runs = 0;
+
+	/// The player, kept across loads, when autoplay is enabled; null otherwise.
+	static AutoPlayer* CreateIfEnabled();
+
+	/// The line printed after a run: "run 3: lose chapter=1 room=17 level=9 gold=4200".
+	static std::string ResultLine(int run, bool won, int chapter, int room, int level, int gold);
+
+protected:
+	void Start() override;
+	void Update() override;
+
+private:
+	/// Acts on the popup on top; false when there is none.
+	bool HandlePopup(BaseUIPopup* popup);
+	void Choose(UIAbilityChoicePopup& popup);
+	void Upgrade(UIUpgradePopup& popup);
+	void Finish(UIGameResultPopup& popup);
+	/// The joystick direction for this frame, or none to stand and shoot.
+	std::optional<Engine::Vector2> SteerHero(HeroActor& hero);
+	/// The first step of the walkable way to a point, as a unit direction.
+	static std::optional<Engine::Vector2> WayTo(Engine::Vector3 from, Engine::Vector3 to);
+	void ClickAt(const Engine::Component* widget);
+
+	std::shared_ptr<AutoPlayInput> m_input;
+	Engine::Ref<UIGameResultPopup> m_reported;
+	int m_completed = 0;
+	/// Real time before which no new tap is made, so that every screen has settled first.
+	double m_nextTap = 0.0;
+	/// Which way the hero circles its target; it turns now and then.
+	float m_circle = 1.0f;
+	double m_nextTurn = 0.0;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "game/flow/UIMarkText.h"
+
+/// The mark of a blow that a hidden or invincible unit ignored.
+class UIInvincibleText : public UIMarkText
+{
+};
