@@ -80,7 +80,8 @@ public:
 		for (int x = x0; x <= x1; ++x)
 			for (int y = y0; y <= y1; ++y)
 				Collect(Key(x, y), from, to, radius, teams);
-		std::sort(m_hits.begin(), m_hits.end(), [this](int a, int b) { return At(a).order < At(b).order; });
+		if (m_hits.size() > 1)
+			std::sort(m_hits.begin(), m_hits.end(), [this](int a, int b) { return At(a).order < At(b).order; });
 		for (int index : m_hits)
 			found.push_back(At(index).unit.Get());
 	}
