@@ -8,10 +8,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/NavMesh.h"
+#include "engine/Physics2D.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/combat/HeroActor.h"
+#include "game/combat/Masks.h"
 #include "game/combat/Team.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilUnit.h"
@@ -238,7 +240,10 @@ std::optional<Engine::Vector2> AutoPlayer::SteerHero(HeroActor& hero)
 		m_circle = -m_circle;
 		m_nextTurn = Engine::Time::GameTime() + kTurnSeconds;
 	}
-	if (distance > range * kTooFar)
+	// Shots would stop at a wall or tree in between: walk round it first.
+	const bool blocked = static_cast<bool>(
+	    Engine::Physics2D::Raycast(Flat(at), toEnemy, distance, static_cast<uint32_t>(Masks::Wall())));
+	if (distance > range * kTooFar || blocked)
 		return WayTo(at, nearest->GetPosition());
 	if (distance >= range * kTooClose && !hurt)
 		return std::nullopt;
