@@ -54,6 +54,19 @@ Engine::Color Blend(Engine::Color from, Engine::Color to, float factor)
 	return {from.r + (to.r - from.r) * factor, from.g + (to.g - from.g) * factor, from.b + (to.b - from.b) * factor,
 	        from.a + (to.a - from.a) * factor};
 }
+/// Runs `ease` with the easing's own curve: linear, its named curve or its keyed curve.
+template <typename Ease> auto WithCurveOf(const EasingType& easing, Ease ease)
+{
+	switch (easing.easeKind)
+	{
+	case EasingType::EasingKind::Ease:
+		return ease(easing.ease);
+	case EasingType::EasingKind::Curve:
+		return ease(easing.curve);
+	default:
+		return ease(EaseType::Linear);
+	}
+}
 } // namespace
 
 const std::array<Easing::EaseFunction, 31> Easing::EaseFunctions = MakeTable(std::make_index_sequence<31>());
@@ -103,28 +116,12 @@ Engine::Quaternion Easing::Ease(const Engine::AnimationCurve& curve, Engine::Qua
 
 float Easing::Ease(const EasingType& easing, float from, float to, float t)
 {
-	switch (easing.easeKind)
-	{
-	case EasingType::EasingKind::Ease:
-		return Ease(easing.ease, from, to, t);
-	case EasingType::EasingKind::Curve:
-		return Ease(easing.curve, from, to, t);
-	default:
-		return Ease(EaseType::Linear, from, to, t);
-	}
+	return WithCurveOf(easing, [&](const auto& curve) { return Ease(curve, from, to, t); });
 }
 
 Engine::Vector3 Easing::Ease(const EasingType& easing, Engine::Vector3 from, Engine::Vector3 to, float t)
 {
-	switch (easing.easeKind)
-	{
-	case EasingType::EasingKind::Ease:
-		return Ease(easing.ease, from, to, t);
-	case EasingType::EasingKind::Curve:
-		return Ease(easing.curve, from, to, t);
-	default:
-		return Ease(EaseType::Linear, from, to, t);
-	}
+	return WithCurveOf(easing, [&](const auto& curve) { return Ease(curve, from, to, t); });
 }
 
 Engine::Vector3 Easing::BezierAt(Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c, float u)
@@ -147,15 +144,7 @@ Engine::Vector3 Easing::Bezier(const Engine::AnimationCurve& curve, Engine::Vect
 Engine::Vector3 Easing::Bezier(const EasingType& easing, Engine::Vector3 a, Engine::Vector3 b, Engine::Vector3 c,
                                float t)
 {
-	switch (easing.easeKind)
-	{
-	case EasingType::EasingKind::Ease:
-		return Bezier(easing.ease, a, b, c, t);
-	case EasingType::EasingKind::Curve:
-		return Bezier(easing.curve, a, b, c, t);
-	default:
-		return Bezier(EaseType::Linear, a, b, c, t);
-	}
+	return WithCurveOf(easing, [&](const auto& curve) { return Bezier(curve, a, b, c, t); });
 }
 
 } // namespace Korvo
