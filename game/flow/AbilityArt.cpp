@@ -158,14 +158,13 @@ void LaterSkillIcons(Engine::SpriteAtlas& atlas)
 {
 	const Color tile = Rgb(214, 104, 44);
 	const Color berserk = Rgb(200, 40, 50);
-	Icon(
-	    atlas, "Icon_Skill_111", Rgb(60, 50, 120),
-	    [](BitmapPainter& p)
-	    {
-		    p.FillEllipse({64, 34}, {40, 16}, Rgb(120, 120, 150));
-		    for (float x : {44.0f, 78.0f})
-			    p.FillPolygon({{x + 6, 108}, {x - 10, 70}, {x + 2, 70}, {x - 4, 44}, {x + 16, 80}, {x + 4, 80}}, kGold);
-	    });
+	Icon(atlas, "Icon_Skill_111", Rgb(60, 50, 120),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillEllipse({64, 98}, {42, 16}, Rgb(120, 120, 150));
+		     for (float x : {44.0f, 78.0f})
+			     p.FillPolygon({{x + 6, 88}, {x - 10, 58}, {x + 2, 58}, {x - 4, 22}, {x + 16, 66}, {x + 4, 66}}, kGold);
+	     });
 	Icon(atlas, "Icon_Skill_112", berserk,
 	     [](BitmapPainter& p)
 	     {
@@ -177,17 +176,17 @@ void LaterSkillIcons(Engine::SpriteAtlas& atlas)
 	Icon(atlas, "Icon_Skill_113", berserk,
 	     [](BitmapPainter& p)
 	     {
-		     p.FillRect({46, 30, 36, 76}, kWhite, 8);
-		     p.FillRect({50, 56, 28, 46}, Rgb(80, 220, 120), 6);
-		     p.FillRect({42, 20, 44, 14}, kInk, 4);
+		     p.FillRect({46, 22, 36, 76}, kWhite, 8);
+		     p.FillRect({50, 26, 28, 46}, Rgb(80, 220, 120), 6);
+		     p.FillRect({42, 94, 44, 14}, kInk, 4);
 	     });
 	Icon(atlas, "Icon_Skill_114", Rgb(150, 40, 30),
 	     [](BitmapPainter& p)
 	     {
-		     p.FillEllipse({64, 100}, {46, 12}, Rgb(255, 120, 20));
-		     p.FillPolygon({{44, 92}, {84, 92}, {84, 58}, {104, 50}, {104, 36}, {44, 36}}, Rgb(90, 70, 60));
-		     p.FillCircle({36, 96}, 6, kGold);
-		     p.FillCircle({94, 98}, 5, kGold);
+		     p.FillEllipse({64, 28}, {48, 12}, Rgb(255, 120, 20));
+		     p.FillPolygon({{44, 104}, {70, 104}, {70, 56}, {96, 48}, {96, 34}, {44, 34}}, Rgb(90, 70, 60));
+		     p.FillCircle({28, 40}, 6, kGold);
+		     p.FillCircle({104, 44}, 5, kGold);
 	     });
 	Icon(atlas, "Icon_Skill_115", tile,
 	     [](BitmapPainter& p)
@@ -219,7 +218,7 @@ void LaterSkillIcons(Engine::SpriteAtlas& atlas)
 	     {
 		     p.FillRect({18, 50, 62, 28}, kInk, 6);
 		     p.FillRect({78, 56, 32, 16}, kSteel, 3);
-		     p.FillRect({30, 76, 16, 26}, kInk, 4);
+		     p.FillRect({30, 26, 16, 26}, kInk, 4);
 		     for (float y : {40.0f, 88.0f})
 			     p.FillRect({86, y - 5, 22, 10}, kGold, 3);
 	     });
