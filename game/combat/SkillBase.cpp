@@ -28,7 +28,6 @@ std::vector<const UnitActor*>& RaisingAttackCount()
 	static std::vector<const UnitActor*> owners;
 	return owners;
 }
-
 } // namespace
 
 std::map<std::string, SkillBase::Factory, std::less<>>& SkillBase::Classes()
