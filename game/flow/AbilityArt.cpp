@@ -222,6 +222,14 @@ void LaterSkillIcons(Engine::SpriteAtlas& atlas)
 		     for (float y : {40.0f, 88.0f})
 			     p.FillRect({86, y - 5, 22, 10}, kGold, 3);
 	     });
+	Icon(atlas, "Icon_Skill_119", Rgb(40, 150, 90),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({24, 34, 80, 64}, kWhite, 10);
+		     p.FillRect({50, 24, 28, 14}, kWhite, 4);
+		     p.FillRect({56, 44, 16, 44}, Rgb(220, 50, 50), 2);
+		     p.FillRect({42, 58, 44, 16}, Rgb(220, 50, 50), 2);
+	     });
 }
 
 void StatIcons(Engine::SpriteAtlas& atlas)

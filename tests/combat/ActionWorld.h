@@ -36,6 +36,11 @@ public:
 			AddSkillRow(group, extra);
 		AddSkillRow("Test_Action", row);
 		hero = Spawn<HeroActor>("Unit_1", Team::Player1);
+		// The cases are worked out for a hero of 100 health and 10 damage, whatever the design
+		// data's balance gives it.
+		hero->stats[StatsType::Health].BaseValue = 100.0f;
+		hero->stats[StatsType::Damage].BaseValue = 10.0f;
+		hero->SetCurrentHp(100);
 		units->SetTagAs("Player", hero);
 		slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
 		hero->AddActiveSkill("Test_Action", 1);

@@ -1,4 +1,5 @@
 #include "game/combat/DropItem.h"
+#include "Korvo/DB/Table.h"
 #include "UnitTestSupport.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/Log.h"
@@ -171,10 +172,11 @@ TEST_F(DropItemTest, AnItemParkedInFlightGivesNothingAndComesBackWholeFromThePoo
 TEST_F(DropItemTest, AHeartHealsAndAMagnetPullsEveryItemIn)
 {
 	hero->SetCurrentHp(50);
+	const int heal = Korvo::Table::Table::Item::GetData("Item_Health_1")->value();
 	DropItem* heart = UtilItem::Spawn("Item_Health_1", {1, 0, 0});
 	StepsUntilParked(heart);
-	EXPECT_EQ(hero->CurrentHp(), 70);
-	EXPECT_EQ(run->healTexts, std::vector<int>{20});
+	EXPECT_EQ(hero->CurrentHp(), 50 + heal);
+	EXPECT_EQ(run->healTexts, std::vector<int>{heal});
 	EXPECT_FLOAT_EQ(run->exp, 0.0f) << "a heart is no experience";
 
 	UtilItem::Spawn("Item_Exp_1", {8, 0, 0});
