@@ -10,6 +10,7 @@
 #include "Korvo/Template/ExampleUINetworkCheckPopupState.h"
 #include "Korvo/Template/ExampleUIOptionPopupState.h"
 #include "Korvo/Template/ExampleUIRatingUsPopupState.h"
+#include "Korvo/Template/ExampleUIRewardPopupState.h"
 #include "Korvo/Template/ExampleUITermsAgreePopupState.h"
 
 namespace Korvo::UI
@@ -17,7 +18,7 @@ namespace Korvo::UI
 
 StateClass ExampleUIPopupMessages::StateFor(std::string_view msg)
 {
-	static const std::array<std::pair<std::string_view, StateClass>, 8> states = {{
+	static const std::array<std::pair<std::string_view, StateClass>, 9> states = {{
 	    {OpenAlertPopup, StateClass::Of<ExampleUIAlertPopupState>()},
 	    {OpenAttPromptPopup, StateClass::Of<ExampleUIAttPromptPopupState>()},
 	    {OpenCloudDataPopup, StateClass::Of<ExampleUICloudDataPopupState>()},
@@ -25,6 +26,7 @@ StateClass ExampleUIPopupMessages::StateFor(std::string_view msg)
 	    {OpenNetworkCheckPopup, StateClass::Of<ExampleUINetworkCheckPopupState>()},
 	    {OpenSettingPopup, StateClass::Of<ExampleUIOptionPopupState>()},
 	    {OpenRatingUsPopup, StateClass::Of<ExampleUIRatingUsPopupState>()},
+	    {OpenRewardPopup, StateClass::Of<ExampleUIRewardPopupState>()},
 	    {OpenTermsAgreePopup, StateClass::Of<ExampleUITermsAgreePopupState>()},
 	}};
 	for (const auto& [name, state] : states)
