@@ -1,4 +1,4 @@
-#include "game/flow/UIBuilder.h"
+#include "engine/ui/UIBuilder.h"
 
 #include <utility>
 
@@ -6,7 +6,8 @@
 #include "engine/render/DefaultSprites.h"
 #include "engine/render/SpriteAtlas.h"
 
-using Engine::RectTransform;
+namespace Engine
+{
 
 UIBuilder::Place UIBuilder::At(Engine::Vector2 position, Engine::Vector2 size)
 {
@@ -86,3 +87,5 @@ Engine::Image* UIBuilder::Bar(std::string name, Engine::Transform* parent, const
 	bar->fillAmount = 0.0f;
 	return bar;
 }
+
+} // namespace Engine

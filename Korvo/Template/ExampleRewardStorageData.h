@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Korvo/Template/ExampleRewardData.h"
+
+namespace Korvo
+{
+
+/// A reward that remembers whether it was claimed (a battle-pass tier's, say).
+class ExampleRewardStorageData : public ExampleRewardData
+{
+public:
+	bool isRewarded = false;
+
+	using ExampleRewardData::ExampleRewardData;
+};
+
+} // namespace Korvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Korvo/Template/ExampleUICloudDataPopupModel.h"
+#include "Korvo/Template/ExampleUICloudDataPopupView.h"
+#include "Korvo/Template/ExampleUIPopupState.h"
+
+namespace Korvo::UI
+{
+
+/// The popup state of the cloud save and load confirmation. Opens with the record of the message, or with a fresh one
+/// showing the defaults.
+class ExampleUICloudDataPopupState
+    : public ExampleUIPopupState<ExampleUICloudDataPopupModel, ExampleUICloudDataPopupView>
+{
+protected:
+	void OnEnterModel() override { EnterModelOrNew<ExampleUICloudDataPopupParam>(); }
+};
+
+} // namespace Korvo::UI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/Template/ExampleUIOptionPopupModel.h"
+#include "Korvo/Template/ExampleUIOptionPopupView.h"
+#include "Korvo/Template/ExampleUIPopupState.h"
+
+namespace Korvo::UI
+{
+
+/// The popup state of the options (music, effects, language). Opens with the record of the message, or with a fresh one
+/// showing the defaults.
+class ExampleUIOptionPopupState : public ExampleUIPopupState<ExampleUIOptionPopupModel, ExampleUIOptionPopupView>
+{
+protected:
+	void OnEnterModel() override { EnterModelOrNew<ExampleUIOptionPopupParam>(); }
+};
+
+} // namespace Korvo::UI

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Template/ExampleUIRatingUsPopupParam.h"
+
+namespace Korvo::UI
+{
+
+/// The model of the rating request: the stars chosen in this visit.
+class ExampleUIRatingUsPopupModel : public ExampleUIPopupModel<ExampleUIRatingUsPopupParam>
+{
+public:
+	int star = 0;
+
+	bool IsStarSeleced() const { return star > 0; }
+};
+
+} // namespace Korvo::UI

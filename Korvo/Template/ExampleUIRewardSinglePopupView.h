@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Korvo/Template/ExampleUIRewardElement.h"
+#include "Korvo/Template/ExampleUIRewardPopupView.h"
+
+namespace Korvo::UI
+{
+
+/// The reward popup for one reward (or none: the element stays empty).
+class ExampleUIRewardSinglePopupView : public ExampleUIRewardPopupView
+{
+public:
+	Engine::Ref<ExampleUIRewardElement> rewardElement;
+
+	void OnRefresh() override
+	{
+		ExampleUIRewardPopupView::OnRefresh();
+		if (ExampleUIRewardElement* element = rewardElement.Get())
+			element->OnEnter(Model() ? Model()->RewardAt(0) : nullptr);
+	}
+};
+
+} // namespace Korvo::UI

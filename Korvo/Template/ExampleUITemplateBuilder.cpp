@@ -1,0 +1,64 @@
+#include "Korvo/Template/ExampleUITemplateBuilder.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+
+using Engine::Color;
+using Engine::UIBuilder;
+
+namespace Korvo::UI
+{
+
+const Color ExampleUITemplateBuilder::kWindow{0.13f, 0.15f, 0.24f, 1.0f};
+const Color ExampleUITemplateBuilder::kCard{0.2f, 0.23f, 0.35f, 1.0f};
+const Color ExampleUITemplateBuilder::kMuted{0.66f, 0.7f, 0.82f, 1.0f};
+const Color ExampleUITemplateBuilder::kConfirm{0.26f, 0.66f, 0.36f, 1.0f};
+
+ExampleUITemplateBuilder::Frame ExampleUITemplateBuilder::Window(const std::string& name, Engine::Transform* parent,
+                                                                 Engine::Vector2 size, const std::string& title)
+{
+	Frame frame;
+	Engine::Image* backdrop = UIBuilder::Panel(name, parent, UIBuilder::Stretch(), {0.0f, 0.0f, 0.0f, 0.62f});
+	backdrop->raycastTarget = true;
+	frame.root = static_cast<Engine::RectTransform*>(backdrop->GetTransform());
+	Engine::Image* window = UIBuilder::Panel("Window", frame.root, UIBuilder::At({0.0f, 0.0f}, size), kWindow, "Panel");
+	window->raycastTarget = true;
+	frame.window = static_cast<Engine::RectTransform*>(window->GetTransform());
+	UIBuilder::Label("Title", frame.window, UIBuilder::At({0.5f, 1.0f}, {0.0f, -90.0f}, {size.x - 240.0f, 110.0f}),
+	                 title, 66.0f, Color::White());
+	frame.closeButton =
+	    UIBuilder::Button("Close", frame.window, UIBuilder::At({1.0f, 1.0f}, {-85.0f, -85.0f}, {110.0f, 110.0f}), "X",
+	                      56.0f, {0.78f, 0.3f, 0.3f, 1.0f});
+	return frame;
+}
+
+ExampleUIRewardElement* ExampleUITemplateBuilder::RewardElement(const std::string& name, Engine::Transform* parent,
+                                                                const Place& place)
+{
+	Engine::Image* card = UIBuilder::Panel(name, parent, place, kCard, "Panel");
+	card->raycastTarget = true;
+	Engine::Transform* root = card->GetTransform();
+	auto* element = root->GetGameObject()->AddComponent<ExampleUIRewardElement>();
+	const float side = std::min(place.size.x, place.size.y) * 0.5f;
+	element->imageIcon =
+	    UIBuilder::Panel("Icon", root, UIBuilder::At({0.5f, 1.0f}, {0.0f, -side * 0.5f - 26.0f}, {side, side}),
+	                     Color::White(), "Circle");
+	element->textName =
+	    UIBuilder::Label("Name", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, 92.0f}, {place.size.x - 20.0f, 56.0f}), "",
+	                     38.0f, kMuted, Engine::TextAnchor::MiddleCenter, Engine::Font::Style::Regular);
+	element->textAmount =
+	    UIBuilder::Label("Amount", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, 40.0f}, {place.size.x - 20.0f, 60.0f}), "",
+	                     46.0f, Color::White());
+	auto* button = root->GetGameObject()->AddComponent<Engine::Button>();
+	Engine::Ref<ExampleUIRewardElement> target = element;
+	button->onClick.AddListener(
+	    [target]
+	    {
+		    if (ExampleUIRewardElement* clicked = target.Get())
+			    clicked->OnClick();
+	    });
+	return element;
+}
+
+} // namespace Korvo::UI

@@ -1,0 +1,89 @@
+#include "Korvo/Template/ExampleUITemplates.h"
+
+#include <string>
+
+#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/ExampleUIRewardMultiPopupView.h"
+#include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
+#include "Korvo/Template/ExampleUITemplateBuilder.h"
+#include "engine/GameObject.h"
+#include "engine/Templates.h"
+
+using Engine::Color;
+using Engine::Transform;
+using Engine::UIBuilder;
+
+namespace Korvo::UI
+{
+namespace
+{
+using Build = ExampleUITemplateBuilder;
+
+/// Puts view V on the frame's root and wires the close button to it.
+template <typename V> V* AddView(const Build::Frame& frame)
+{
+	auto* view = frame.root->GetGameObject()->AddComponent<V>();
+	Engine::Ref<V> target = view;
+	frame.closeButton->onClick.AddListener(
+	    [target]
+	    {
+		    if (V* clicked = target.Get())
+			    clicked->OnCloseClick();
+	    });
+	return view;
+}
+
+/// A wide button at the bottom of the window that closes the popup as the close button does.
+template <typename V> void AddOkButton(const Build::Frame& frame, V* view, const std::string& caption)
+{
+	Engine::Button* ok =
+	    UIBuilder::Button("Confirm", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 150.0f}),
+	                      caption, 60.0f, Build::kConfirm);
+	Engine::Ref<V> target = view;
+	ok->onClick.AddListener(
+	    [target]
+	    {
+		    if (V* clicked = target.Get())
+			    clicked->OnCloseClick();
+	    });
+}
+
+Engine::GameObject* BuildRewardSingle(Transform* parent)
+{
+	const Build::Frame frame =
+	    Build::Window(ExampleUIRewardPopupModel::kSingleTemplate, parent, {900.0f, 1000.0f}, "REWARD");
+	auto* view = AddView<ExampleUIRewardSinglePopupView>(frame);
+	view->rewardElement = Build::RewardElement("Reward", frame.window, UIBuilder::At({0.0f, 60.0f}, {420.0f, 480.0f}));
+	AddOkButton(frame, view, "CLAIM");
+	return frame.root->GetGameObject();
+}
+
+Engine::GameObject* BuildRewardMulti(Transform* parent)
+{
+	const Build::Frame frame =
+	    Build::Window(ExampleUIRewardPopupModel::kMultiTemplate, parent, {980.0f, 1200.0f}, "REWARDS");
+	auto* view = AddView<ExampleUIRewardMultiPopupView>(frame);
+	// Three on the first row, two below, filled in order.
+	const Engine::Vector2 places[] = {
+	    {-300.0f, 220.0f}, {0.0f, 220.0f}, {300.0f, 220.0f}, {-150.0f, -160.0f}, {150.0f, -160.0f}};
+	for (size_t i = 0; i < std::size(places); ++i)
+		view->rewardElements.emplace_back(Build::RewardElement("Reward_" + std::to_string(i + 1), frame.window,
+		                                                       UIBuilder::At(places[i], {270.0f, 340.0f})));
+	AddOkButton(frame, view, "CLAIM ALL");
+	return frame.root->GetGameObject();
+}
+
+void RegisterBuilder(const char* templateName, Engine::GameObject* (*build)(Transform*))
+{
+	Engine::Templates::RegisterBuilder(
+	    std::string(ExampleUIPopupParam<ExampleUIRewardPopupParam>::kTemplatePath) + templateName, build);
+}
+} // namespace
+
+void ExampleUITemplates::Register()
+{
+	RegisterBuilder(ExampleUIRewardPopupModel::kSingleTemplate, BuildRewardSingle);
+	RegisterBuilder(ExampleUIRewardPopupModel::kMultiTemplate, BuildRewardMulti);
+}
+
+} // namespace Korvo::UI

@@ -1,0 +1,56 @@
+#include "Korvo/Template/ExampleUserSystem.h"
+
+#include <chrono>
+
+namespace Korvo::UserData
+{
+
+void ExampleUserSystem::Initialize()
+{
+	startTime = SerializeDateTime(std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now()));
+	version = 0;
+	systemLanguage = GetSystemLanguage();
+}
+
+Engine::SystemLanguage ExampleUserSystem::GetSystemLanguage()
+{
+	return SupportedLanguage(Engine::DeviceLanguage());
+}
+
+Engine::SystemLanguage ExampleUserSystem::SupportedLanguage(Engine::SystemLanguage language)
+{
+	using Engine::SystemLanguage;
+	switch (language)
+	{
+	case SystemLanguage::French:
+	case SystemLanguage::German:
+	case SystemLanguage::Japanese:
+	case SystemLanguage::Korean:
+	case SystemLanguage::Portuguese:
+	case SystemLanguage::Spanish:
+	case SystemLanguage::ChineseTraditional:
+		return language;
+	default:
+		return SystemLanguage::English;
+	}
+}
+
+void to_json(nlohmann::ordered_json& json, const ExampleUserSystem& record)
+{
+	json = {{"startTime", record.startTime},
+	        {"version", record.version},
+	        {"systemLanguage", static_cast<int>(record.systemLanguage)}};
+}
+
+void from_json(const nlohmann::ordered_json& json, ExampleUserSystem& record)
+{
+	json.at("startTime").get_to(record.startTime);
+	json.at("version").get_to(record.version);
+	const int language = json.at("systemLanguage").get<int>();
+	// A number of no language (a file of a later program, or edited) reads as English.
+	record.systemLanguage = language >= 0 && language < static_cast<int>(Engine::SystemLanguage::Unknown)
+	                            ? static_cast<Engine::SystemLanguage>(language)
+	                            : Engine::SystemLanguage::English;
+}
+
+} // namespace Korvo::UserData

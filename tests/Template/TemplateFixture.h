@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Korvo/BaseUIState.h"
+#include "Korvo/EventMessage.h"
+#include "Korvo/EventMessageManager.h"
+#include "Korvo/Template/ExampleUIHooks.h"
+#include "Korvo/Template/ExampleUIPopupMessages.h"
+#include "Korvo/UIStateManager.h"
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace TemplateSupport
+{
+/// The screen the template popups open on: it opens the popup of every open message, as the
+/// demo's running screen does.
+class PopupScreen : public Korvo::BaseUIState
+{
+public:
+	void OnEvent(EventMessage& msg) override
+	{
+		Korvo::BaseUIState::OnEvent(msg);
+		if (const Korvo::StateClass state = Korvo::UI::ExampleUIPopupMessages::StateFor(msg.Msg()))
+			AddPopup(state, msg.InParams());
+	}
+};
+} // namespace TemplateSupport
+
+/// An empty runtime with the shipped resources, a screen that opens template popups, and a
+/// canvas the popups go under.
+class TemplateTest : public EngineTest
+{
+protected:
+	void SetUp() override
+	{
+		EngineTest::SetUp();
+		Engine::Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
+		root = Engine::Canvas::Create("PopupRoot")->GetTransform();
+		Engine::Ref<Engine::Transform> popupRoot = root;
+		Korvo::UI::ExampleUIHooks::SetPopupRoot([popupRoot] { return popupRoot.Get(); });
+		screen = Korvo::UIStateManager::Instance()->SetNextStateImmediately<TemplateSupport::PopupScreen>();
+	}
+	void TearDown() override
+	{
+		EngineTest::TearDown();
+		Korvo::UI::ExampleUIHooks::Reset();
+		Korvo::EventMessageManager::Instance()->Clear();
+	}
+
+	/// A template whose root holds a view of class TView and nothing else.
+	template <typename TView> static void RegisterBareView(const std::string& templateName)
+	{
+		Engine::Templates::RegisterBuilder("Prefab/Template/" + templateName,
+		                                   [templateName](Engine::Transform* parent)
+		                                   {
+			                                   auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>(
+			                                       templateName, parent);
+			                                   object->AddComponent<TView>();
+			                                   return object;
+		                                   });
+	}
+	/// The popup on top of the screen, as popup state S (null when it is another or none).
+	template <typename S> std::shared_ptr<S> Top() const { return std::dynamic_pointer_cast<S>(screen->CurPopup()); }
+
+	std::shared_ptr<TemplateSupport::PopupScreen> screen;
+	Engine::Transform* root = nullptr;
+};
