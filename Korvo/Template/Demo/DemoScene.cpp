@@ -17,6 +17,8 @@
 #include "Korvo/Template/Demo/UIPopupManager_NonFramework.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"
 #include "Korvo/Template/Demo/UISampleToastView.h"
+#include "Korvo/Template/ExampleUIOptionTemplates.h"
+#include "Korvo/Template/ExampleUITemplates.h"
 #include "Korvo/UI/UIBaseMenuTab.h"
 #include "Korvo/UI/UISelectorGroupMenuTab.h"
 #include "Korvo/UIStateManager.h"
@@ -257,6 +259,8 @@ void DemoScene::Register()
 	UI::UIBaseMenuTab::RegisterType();
 	UI::UISelectorGroupMenuTab::RegisterType();
 	DemoArt::Register();
+	UI::ExampleUITemplates::Register();
+	UI::ExampleUIOptionTemplates::Register();
 	const std::string folder = UIPopupManager_NonFramework::kFolder;
 	Engine::Templates::RegisterBuilder(folder + UISampleToastView::kPoolName, BuildToastLayer);
 	Engine::Templates::RegisterBuilder(folder + UISampleToastView::kToastName, BuildToast);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SystemLanguage.h"
@@ -18,6 +21,11 @@ public:
 
 	void OnRenewal();
 	void OnClick();
+
+	/// The languages the template has texts for, in the chooser's order.
+	static const std::array<Engine::SystemLanguage, 8>& Languages();
+	/// The localisation key of a language's own name; English's for a language without texts.
+	static std::string_view LanguageKey(Engine::SystemLanguage language);
 
 protected:
 	bool WantsUpdates() const override { return false; }

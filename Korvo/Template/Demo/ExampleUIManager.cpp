@@ -1,6 +1,10 @@
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 
+#include "Korvo/Template/Demo/ExampleEventName.h"
+#include "Korvo/Template/Demo/SampleToastParam.h"
 #include "Korvo/Template/Demo/UISampleView.h"
+#include "Korvo/Template/ExampleUIHooks.h"
+#include "Korvo/UIStateManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
@@ -10,11 +14,20 @@ namespace Korvo::Demo
 void ExampleUIManager::Awake()
 {
 	OnChangeScene();
+	UI::ExampleUIHooks::SetPopupRoot(
+	    []
+	    {
+		    ExampleUIManager* ui = ExampleUIManager::Instance();
+		    return ui ? ui->UIPopupRoot() : nullptr;
+	    });
+	UI::ExampleUIHooks::SetToast([](const std::string& text)
+	                             { UIStateManager::Send(ExampleEventName::OnToast, SampleToastParam::Create(text)); });
 }
 
 void ExampleUIManager::OnDestroy()
 {
 	MonoSingleton<ExampleUIManager>::OnDestroy();
+	UI::ExampleUIHooks::Reset();
 }
 
 void ExampleUIManager::OnChangeScene()
