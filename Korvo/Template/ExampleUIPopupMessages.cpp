@@ -5,6 +5,7 @@
 
 #include "Korvo/Template/ExampleUIAlertPopupState.h"
 #include "Korvo/Template/ExampleUIAttPromptPopupState.h"
+#include "Korvo/Template/ExampleUIAttendancePopupState.h"
 #include "Korvo/Template/ExampleUICloudDataPopupState.h"
 #include "Korvo/Template/ExampleUILanguagePopupState.h"
 #include "Korvo/Template/ExampleUINetworkCheckPopupState.h"
@@ -18,9 +19,10 @@ namespace Korvo::UI
 
 StateClass ExampleUIPopupMessages::StateFor(std::string_view msg)
 {
-	static const std::array<std::pair<std::string_view, StateClass>, 9> states = {{
+	static const std::array<std::pair<std::string_view, StateClass>, 10> states = {{
 	    {OpenAlertPopup, StateClass::Of<ExampleUIAlertPopupState>()},
 	    {OpenAttPromptPopup, StateClass::Of<ExampleUIAttPromptPopupState>()},
+	    {OpenAttendancePopup, StateClass::Of<ExampleUIAttendancePopupState>()},
 	    {OpenCloudDataPopup, StateClass::Of<ExampleUICloudDataPopupState>()},
 	    {OpenLanguagePopup, StateClass::Of<ExampleUILanguagePopupState>()},
 	    {OpenNetworkCheckPopup, StateClass::Of<ExampleUINetworkCheckPopupState>()},

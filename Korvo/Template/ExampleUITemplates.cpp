@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Korvo/Template/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/ExampleUIAttendancePopupView.h"
 #include "Korvo/Template/ExampleUIPopupParam.h"
 #include "Korvo/Template/ExampleUIRewardMultiPopupView.h"
 #include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
@@ -73,6 +75,45 @@ Engine::GameObject* BuildRewardMulti(Transform* parent)
 	return frame.root->GetGameObject();
 }
 
+ExampleUIAttendanceElement* AttendanceCell(Transform* parent, int index, const UIBuilder::Place& place)
+{
+	Engine::Image* back = UIBuilder::Panel("Day_" + std::to_string(index + 1), parent, place, Build::kCard, "Panel");
+	Transform* cell = back->GetTransform();
+	auto* element = cell->GetGameObject()->AddComponent<ExampleUIAttendanceElement>();
+	Engine::Image* today = UIBuilder::Panel("Today", cell, UIBuilder::Stretch(), {1.0f, 0.82f, 0.3f, 0.35f}, "Panel");
+	element->goToday = today->GetGameObject();
+	element->textDay = UIBuilder::Label("Day", cell, UIBuilder::At({0.5f, 1.0f}, {0.0f, -40.0f}, {place.size.x, 60.0f}),
+	                                    "", 40.0f, Color::White());
+	element->rewardElement = Build::RewardElement("Reward", cell,
+	                                              UIBuilder::At({0.5f, 0.0f}, {0.0f, (place.size.y - 80.0f) * 0.5f},
+	                                                            {place.size.x - 30.0f, place.size.y - 90.0f}));
+	Transform* done = UIBuilder::Rect("Done", cell, UIBuilder::Stretch());
+	UIBuilder::Panel("Shade", done, UIBuilder::Stretch(), {0.04f, 0.05f, 0.1f, 0.88f}, "Panel");
+	UIBuilder::Panel("Check", done, UIBuilder::At({0.0f, 30.0f}, {120.0f, 120.0f}), Build::kConfirm, "Checkmark");
+	UIBuilder::Label("Claimed", done, UIBuilder::At({0.0f, -70.0f}, {place.size.x, 60.0f}), "CLAIMED", 38.0f,
+	                 Build::kMuted);
+	element->goDone = done->GetGameObject();
+	return element;
+}
+
+Engine::GameObject* BuildAttendance(Transform* parent)
+{
+	const Build::Frame frame =
+	    Build::Window(ExampleUIAttendancePopupParam::kTemplateName, parent, {1000.0f, 1560.0f}, "ATTENDANCE");
+	auto* view = AddView<ExampleUIAttendancePopupView>(frame);
+	UIBuilder::Label("Help", frame.window, UIBuilder::At({0.5f, 1.0f}, {0.0f, -185.0f}, {900.0f, 60.0f}),
+	                 "Come back every day to claim its reward", 38.0f, Build::kMuted, Engine::TextAnchor::MiddleCenter,
+	                 Engine::Font::Style::Regular);
+	// Six days in two rows of three, the seventh wide below them.
+	constexpr float kColumns[] = {-300.0f, 0.0f, 300.0f};
+	for (int i = 0; i < 6; ++i)
+		view->elementList.emplace_back(AttendanceCell(
+		    frame.window, i,
+		    UIBuilder::At({kColumns[i % 3], 300.0f - 400.0f * static_cast<float>(i / 3)}, {280.0f, 380.0f})));
+	view->elementList.emplace_back(AttendanceCell(frame.window, 6, UIBuilder::At({0.0f, -500.0f}, {880.0f, 380.0f})));
+	return frame.root->GetGameObject();
+}
+
 void RegisterBuilder(const char* templateName, Engine::GameObject* (*build)(Transform*))
 {
 	Engine::Templates::RegisterBuilder(
@@ -84,6 +125,7 @@ void ExampleUITemplates::Register()
 {
 	RegisterBuilder(ExampleUIRewardPopupModel::kSingleTemplate, BuildRewardSingle);
 	RegisterBuilder(ExampleUIRewardPopupModel::kMultiTemplate, BuildRewardMulti);
+	RegisterBuilder(ExampleUIAttendancePopupParam::kTemplateName, BuildAttendance);
 }
 
 } // namespace Korvo::UI

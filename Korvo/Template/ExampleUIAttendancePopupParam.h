@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/ExampleUserAttendance.h"
+
+namespace Korvo::UI
+{
+
+/// The record of the attendance popup: the attendance week it shows (kept as set by Create).
+class ExampleUIAttendancePopupParam : public ExampleUIPopupParam<ExampleUIAttendancePopupParam>
+{
+public:
+	static constexpr const char* kTemplateName = "TemplateUIAttendancePopup";
+	static constexpr bool kLockClose = false;
+
+	std::shared_ptr<UserData::ExampleUserAttendance> Data;
+
+	using UIBasePopupParam<ExampleUIAttendancePopupParam>::Create;
+	static std::shared_ptr<ExampleUIAttendancePopupParam> Create(std::shared_ptr<UserData::ExampleUserAttendance> data)
+	{
+		auto record = Create();
+		record->Data = std::move(data);
+		return record;
+	}
+};
+
+} // namespace Korvo::UI

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "Korvo/Template/ExampleUIAttendancePopupModel.h"
+#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/UIBaseAttendanceElement.h"
+#include "engine/Ref.h"
+
+namespace Korvo::UI
+{
+
+/// The attendance popup: cell i shows day i of the week (days past the cells are not shown).
+class ExampleUIAttendancePopupView : public ExampleUIPopupView<ExampleUIAttendancePopupModel>
+{
+public:
+	std::vector<Engine::Ref<UIBaseAttendanceElement>> elementList;
+
+	void OnRefresh() override
+	{
+		const UserData::ExampleUserAttendance* week = Model() ? Model()->Data() : nullptr;
+		if (!week)
+			return;
+		for (size_t i = 0; i < week->datas.size() && i < elementList.size(); ++i)
+			if (UIBaseAttendanceElement* element = elementList[i].Get())
+				element->OnEnter(week->datas[i]);
+	}
+};
+
+} // namespace Korvo::UI

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "Korvo/Template/ExampleUserAttendanceData.h"
+#include "engine/Component.h"
+
+namespace Korvo::UI
+{
+
+/// A cell of the attendance popup, showing one day.
+class UIBaseAttendanceElement : public Engine::Component
+{
+public:
+	virtual void OnEnter(std::shared_ptr<UserData::ExampleUserAttendanceData> /*day*/) {}
+
+protected:
+	bool WantsUpdates() const override { return false; }
+};
+
+} // namespace Korvo::UI

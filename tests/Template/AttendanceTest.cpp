@@ -1,0 +1,145 @@
+#include <memory>
+
+#include "Korvo/EventName.h"
+
+#include "Korvo/Template/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/ExampleUIRewardPopupState.h"
+#include "Korvo/Template/ExampleUITemplates.h"
+#include "TemplateFixture.h"
+#include "UserDataFolder.h"
+
+using namespace Korvo;
+using namespace Korvo::UI;
+using Korvo::UserData::ExampleUserAttendance;
+using Korvo::UserData::ExampleUserDataManager;
+
+namespace
+{
+class AttendanceTest : public TemplateTest
+{
+protected:
+	void SetUp() override
+	{
+		TemplateTest::SetUp();
+		ExampleUITemplates::Register();
+		ExampleUserDataManager::Initialize();
+	}
+	static ExampleUserAttendance Week()
+	{
+		ExampleUserAttendance week;
+		week.Initialize();
+		week.Start();
+		return week;
+	}
+	std::shared_ptr<ExampleUIAttendancePopupState> Open()
+	{
+		UIStateManager::Send(ExampleUIPopupMessages::OpenAttendancePopup,
+		                     ExampleUIAttendancePopupParam::Create(ExampleUserDataManager::Attendance()));
+		return Top<ExampleUIAttendancePopupState>();
+	}
+	static ExampleUIAttendanceElement* Cell(ExampleUIAttendancePopupState& popup, int index)
+	{
+		return dynamic_cast<ExampleUIAttendanceElement*>(popup.View()->elementList[static_cast<size_t>(index)].Get());
+	}
+
+	UserDataFolder folder;
+};
+} // namespace
+
+TEST_F(AttendanceTest, AFreshWeekHasEveryDayOfTheTableUnclaimed)
+{
+	const ExampleUserAttendance week = Week();
+	ASSERT_EQ(week.datas.size(), 7u);
+	EXPECT_EQ(week.curIndex, 0);
+	EXPECT_EQ(week.datas[0]->key, "Attendance_10001");
+	for (const auto& day : week.datas)
+		EXPECT_FALSE(day->IsRewarded()) << day->key;
+	EXPECT_TRUE(week.IsAttendanceReward());
+}
+
+TEST_F(AttendanceTest, ANewDayMovesOnOnlyPastAClaimedDayAndAFullWeekStartsAgain)
+{
+	ExampleUserAttendance week = Week();
+	week.OnNewDay();
+	EXPECT_EQ(week.curIndex, 0) << "today was not claimed";
+	week.datas[0]->SetReward();
+	week.OnNewDay();
+	EXPECT_EQ(week.curIndex, 1);
+
+	week.curIndex = 6;
+	week.datas[6]->SetReward();
+	week.OnNewDay();
+	EXPECT_EQ(week.curIndex, 0);
+	ASSERT_EQ(week.datas.size(), 7u);
+	EXPECT_FALSE(week.datas[0]->IsRewarded()) << "a new week of unclaimed days";
+}
+
+TEST_F(AttendanceTest, EarlierDaysMustAllBeClaimed)
+{
+	ExampleUserAttendance week = Week();
+	week.datas[0]->SetReward();
+	EXPECT_TRUE(week.IsPrevAttendanceRewarded(week.datas[1].get()));
+	EXPECT_FALSE(week.IsPrevAttendanceRewarded(week.datas[2].get()));
+	week.curIndex = 2;
+	EXPECT_TRUE(week.IsPastAndPresentRewardDay(week.datas[2].get()));
+	EXPECT_FALSE(week.IsPastAndPresentRewardDay(week.datas[3].get()));
+}
+
+TEST_F(AttendanceTest, ClaimingTodayOpensItsRewardWhichIsGrantedOnClose)
+{
+	const auto popup = Open();
+	ASSERT_NE(popup, nullptr);
+	ExampleUIAttendanceElement* today = Cell(*popup, 0);
+	EXPECT_EQ(today->textDay->text, "DAY 1");
+	EXPECT_TRUE(today->goToday->IsActiveSelf());
+	EXPECT_FALSE(today->goDone->IsActiveSelf());
+	const int gold = ExampleUserDataManager::User()->gold;
+
+	today->rewardElement->OnClick();
+	EXPECT_TRUE(today->data->IsRewarded());
+	EXPECT_TRUE(today->goDone->IsActiveSelf());
+	const auto reward = Top<ExampleUIRewardPopupState>();
+	ASSERT_NE(reward, nullptr) << "the reward popup is on top";
+	EXPECT_EQ(reward->Model()->RewardAt(0), today->data->GetReward().get());
+	UIStateManager::Send(EventName::ClosePopup);
+	EXPECT_EQ(ExampleUserDataManager::User()->gold, gold + 500);
+	EXPECT_EQ(Top<ExampleUIAttendancePopupState>(), popup);
+}
+
+TEST_F(AttendanceTest, AClaimedOrLaterDayCannotBeClaimed)
+{
+	const auto popup = Open();
+	Cell(*popup, 0)->OnRewardClick();
+	UIStateManager::Send(EventName::ClosePopup);
+	for (int index : {0, 3})
+	{
+		Cell(*popup, index)->OnRewardClick();
+		EXPECT_EQ(Top<ExampleUIAttendancePopupState>(), popup) << "no reward popup for day " << index + 1;
+	}
+	EXPECT_FALSE(Cell(*popup, 3)->data->IsRewarded());
+	UIStateManager::Send(ExampleUIAttendanceElement::OnRewardAttendance);
+	EXPECT_EQ(Top<ExampleUIAttendancePopupState>(), popup) << "a message without a day does nothing";
+}
+
+TEST_F(AttendanceTest, AViewWithFewerCellsShowsTheFirstDaysAndAnEmptyWeekIsFilled)
+{
+	Engine::Templates::RegisterBuilder(
+	    "Prefab/Template/TemplateUIAttendancePopup",
+	    [](Engine::Transform* parent)
+	    {
+		    auto* object = Engine::GameObject::CreateWith<Engine::RectTransform>("Five", parent);
+		    auto* view = object->AddComponent<ExampleUIAttendancePopupView>();
+		    for (int i = 0; i < 5; ++i)
+			    view->elementList.emplace_back(Engine::GameObject::Create("Cell", object->GetTransform())
+			                                       ->AddComponent<ExampleUIAttendanceElement>());
+		    return object;
+	    });
+	auto empty = std::make_shared<ExampleUserAttendance>();
+	UIStateManager::Send(ExampleUIPopupMessages::OpenAttendancePopup, ExampleUIAttendancePopupParam::Create(empty));
+	const auto popup = Top<ExampleUIAttendancePopupState>();
+	ASSERT_NE(popup, nullptr);
+	EXPECT_EQ(empty->datas.size(), 7u) << "filled on opening";
+	for (int i = 0; i < 5; ++i)
+		EXPECT_EQ(Cell(*popup, i)->data, empty->datas[static_cast<size_t>(i)]) << i;
+}
