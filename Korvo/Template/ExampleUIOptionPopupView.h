@@ -2,6 +2,7 @@
 
 #include "Korvo/Template/ExampleUIOptionPopupModel.h"
 #include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/ExampleUserOption.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -31,7 +32,7 @@ public:
 	void OnCloudLoadClick();
 
 private:
-	void Flip(bool UserData::ExampleUserOption::*flag);
+	void Flip(bool Korvo::UserData::ExampleUserOption::*flag);
 };
 
 } // namespace Korvo::UI

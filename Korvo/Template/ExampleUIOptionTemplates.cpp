@@ -1,5 +1,6 @@
 #include "Korvo/Template/ExampleUIOptionTemplates.h"
 
+#include <functional>
 #include <string>
 
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
@@ -29,14 +30,14 @@ using Build = ExampleUITemplateBuilder;
 const Color kPlain{0.36f, 0.4f, 0.55f, 1.0f};
 
 /// Runs `handler` of the view when the button is clicked.
-template <typename V> void Bind(Engine::Button* button, V* view, void (V::*handler)())
+template <typename V, typename Handler> void Bind(Engine::Button* button, V* view, Handler handler)
 {
 	Engine::Ref<V> target = view;
 	button->onClick.AddListener(
 	    [target, handler]
 	    {
 		    if (V* clicked = target.Get())
-			    (clicked->*handler)();
+			    std::invoke(handler, *clicked);
 	    });
 }
 
@@ -259,7 +260,7 @@ Engine::GameObject* BuildTermsAgree(Transform* parent)
 	return frame.root->GetGameObject();
 }
 
-void Register(const char* templateName, Engine::GameObject* (*build)(Transform*))
+void RegisterTemplate(const char* templateName, Engine::GameObject* (*build)(Transform*))
 {
 	Engine::Templates::RegisterBuilder(std::string(ExampleUIPopupParam<ExampleUIAlertPopupParam>::kTemplatePath) +
 	                                       templateName,
@@ -269,14 +270,14 @@ void Register(const char* templateName, Engine::GameObject* (*build)(Transform*)
 
 void ExampleUIOptionTemplates::Register()
 {
-	Register(ExampleUIAlertPopupParam::kTemplateName, BuildAlert);
-	Register(ExampleUIAttPromptPopupParam::kTemplateName, BuildAttPrompt);
-	Register(ExampleUICloudDataPopupParam::kTemplateName, BuildCloudData);
-	Register(ExampleUILanguagePopupParam::kTemplateName, BuildLanguage);
-	Register(ExampleUINetworkCheckPopupParam::kTemplateName, BuildNetworkCheck);
-	Register(ExampleUIOptionPopupParam::kTemplateName, BuildOption);
-	Register(ExampleUIRatingUsPopupParam::kTemplateName, BuildRatingUs);
-	Register(ExampleUITermsAgreePopupParam::kTemplateName, BuildTermsAgree);
+	RegisterTemplate(ExampleUIAlertPopupParam::kTemplateName, BuildAlert);
+	RegisterTemplate(ExampleUIAttPromptPopupParam::kTemplateName, BuildAttPrompt);
+	RegisterTemplate(ExampleUICloudDataPopupParam::kTemplateName, BuildCloudData);
+	RegisterTemplate(ExampleUILanguagePopupParam::kTemplateName, BuildLanguage);
+	RegisterTemplate(ExampleUINetworkCheckPopupParam::kTemplateName, BuildNetworkCheck);
+	RegisterTemplate(ExampleUIOptionPopupParam::kTemplateName, BuildOption);
+	RegisterTemplate(ExampleUIRatingUsPopupParam::kTemplateName, BuildRatingUs);
+	RegisterTemplate(ExampleUITermsAgreePopupParam::kTemplateName, BuildTermsAgree);
 }
 
 } // namespace Korvo::UI

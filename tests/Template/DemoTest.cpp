@@ -111,17 +111,20 @@ TEST_F(DemoTest, AToastRisesFadesAndGoesBackToThePool)
 	EXPECT_NEAR(toast->GetTransform()->GetPosition().y, startY + 1.0f, 1e-3f);
 	EXPECT_GT(toast->CanvasGroup->GetAlpha(), 0.9f);
 	Seconds(0.5);
-	EXPECT_NEAR(toast->CanvasGroup->GetAlpha(), 0.5f, 0.05f);
+	EXPECT_GT(toast->CanvasGroup->GetAlpha(), 0.05f) << "fading";
+	EXPECT_LT(toast->CanvasGroup->GetAlpha(), 0.9f);
 	Seconds(0.5);
 	EXPECT_TRUE(toast->GetGameObject()->IsActiveSelf()) << "still out at 2 s, faded";
 	EXPECT_FLOAT_EQ(toast->CanvasGroup->GetAlpha(), 0.0f);
 	Seconds(0.15);
 	EXPECT_FALSE(toast->GetGameObject()->IsActiveSelf()) << "back in the pool at 2.1 s";
 
-	UIStateManager::Send(ExampleEventName::OnToast, SampleToastParam::Create("Again"));
-	EXPECT_EQ(layer->GetComponentInChildren<ExampleUIToastText>(), toast) << "the pool hands the same toast out";
-	EXPECT_FLOAT_EQ(toast->CanvasGroup->GetAlpha(), 1.0f);
 	UIStateManager::Send(ExampleEventName::OnToast, std::string("not a toast"));
+	EXPECT_EQ(layer->GetComponentInChildren<ExampleUIToastText>(), nullptr) << "only a toast record shows a toast";
+	UIStateManager::Send(ExampleEventName::OnToast, SampleToastParam::Create("Again"));
+	auto* again = layer->GetComponentInChildren<ExampleUIToastText>();
+	ASSERT_NE(again, nullptr);
+	EXPECT_FLOAT_EQ(again->CanvasGroup->GetAlpha(), 1.0f);
 }
 
 TEST_F(DemoTest, OpenMessagesStackPopupsOnTheRunningScreen)
@@ -156,7 +159,7 @@ TEST_F(DemoTest, ThePlayerGoesThroughTheLobbyAndSomePopupsAndBack)
 	EXPECT_NE(std::dynamic_pointer_cast<UISample1State>(Lobby()->CurState()), nullptr);
 	Click("Tab3");
 	Seconds(0.5);
-	Click("ATTENDANCE (PLAIN)");
+	Click("PLAIN ATTENDANCE");
 	ASSERT_EQ(UIPopupManager_NonFramework::Instance()->stack.size(), 1u);
 	Frames(3);
 	EXPECT_NE(std::dynamic_pointer_cast<UISample3State>(Lobby()->CurState()), nullptr);

@@ -129,7 +129,7 @@ void BuildSampleButtons(UISample3View& view)
 	    {"OPTIONS", &UISample3View::OnSettingClick},
 	    {"CLOUD", &UISample3View::OnCloudDataClick},
 	    {"LANGUAGE", &UISample3View::OnLanguageClick},
-	    {"ATTENDANCE (PLAIN)", &UISample3View::OnAttendanceClick_NonFrameWork},
+	    {"PLAIN ATTENDANCE", &UISample3View::OnAttendanceClick_NonFrameWork},
 	}};
 	Transform* panel = view.GetTransform();
 	view.testText = UIBuilder::Label("TestText", panel, UIBuilder::At({0.5f, 1.0f}, {0.0f, -80.0f}, {900.0f, 100.0f}),
@@ -158,10 +158,12 @@ void BuildTabBar(Transform* parent, UISampleView& view)
 	auto* group = bar->GetGameObject()->AddComponent<UI::UISelectorGroupMenuTab>();
 	group->minAnchorXRate = 0.8f;
 	view.toggleGroup = group;
+	Engine::Image* highlight = UIBuilder::Panel("Highlight", bar->GetTransform(), UIBuilder::Stretch(), kAccent, "Panel");
+	group->rtForgroundImage = static_cast<RectTransform*>(highlight->GetTransform());
 	for (int i = 0; i < UISampleView::kTabCount; ++i)
 	{
 		Engine::Button* face = UIBuilder::Button("Tab" + std::to_string(i + 1), bar->GetTransform(),
-		                                         UIBuilder::Stretch(), std::to_string(i + 1), 56.0f, kBar);
+		                                         UIBuilder::Stretch(), std::to_string(i + 1), 56.0f, {0.0f, 0.0f, 0.0f, 0.0f});
 		auto* tab = face->GetGameObject()->AddComponent<UI::UIBaseMenuTab>();
 		face->onClick.AddListener([i] { UIStateManager::Send(ExampleEventName::OnMenuTab, i); });
 		view.toggleTabs[static_cast<size_t>(i)] = tab;
@@ -207,14 +209,14 @@ void BuildScene()
 	Engine::GameObject::Create("StartDemo")->AddComponent<StartDemo>();
 }
 
-Transform* BuildToastLayer(Transform* parent)
+Engine::GameObject* BuildToastLayer(Transform* parent)
 {
 	RectTransform* layer = UIBuilder::Rect(UISampleToastView::kPoolName, parent, UIBuilder::Stretch());
 	layer->GetGameObject()->AddComponent<UISampleToastView>();
-	return layer;
+	return layer->GetGameObject();
 }
 
-Transform* BuildToast(Transform* parent)
+Engine::GameObject* BuildToast(Transform* parent)
 {
 	RectTransform* rect = UIBuilder::Rect(UISampleToastView::kToastName, parent,
 	                                      UIBuilder::At({0.0f, 0.0f}, {ExampleUIToastText::kWidth, 100.0f}));
@@ -223,10 +225,10 @@ Transform* BuildToast(Transform* parent)
 	toast->CanvasGroup = rect->GetGameObject()->AddComponent<Engine::CanvasGroup>();
 	UIBuilder::Panel("Back", rect, UIBuilder::At({0.0f, 0.0f}, {900.0f, 110.0f}), {0.0f, 0.0f, 0.0f, 0.75f}, "Panel");
 	toast->TextDescription = UIBuilder::Label("Text", rect, UIBuilder::Stretch(), "", 36.0f, Color::White());
-	return rect;
+	return rect->GetGameObject();
 }
 
-Transform* BuildUIPool(Transform* parent)
+Engine::GameObject* BuildUIPool(Transform* parent)
 {
 	Engine::GameObject* object = Engine::GameObject::Create(ExamplePoolName::UI, parent);
 	auto* pool = object->AddComponent<Pool>();
@@ -240,14 +242,14 @@ Transform* BuildUIPool(Transform* parent)
 	};
 	pool->SpawnList.push_back(spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kPoolName, 1));
 	pool->SpawnList.push_back(spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kToastName, 3));
-	return object->GetTransform();
+	return object;
 }
 
-Transform* BuildPlainAttendance(Transform* parent)
+Engine::GameObject* BuildPlainAttendance(Transform* parent)
 {
 	RectTransform* rect = UIBuilder::Rect("UIAttendancePopup", parent, UIBuilder::Stretch());
 	rect->GetGameObject()->AddComponent<UIAttendancePopup>();
-	return rect;
+	return rect->GetGameObject();
 }
 } // namespace
 

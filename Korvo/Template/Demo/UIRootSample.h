@@ -13,7 +13,7 @@ class UIRootSample : public UIBaseRoot
 {
 public:
 	Engine::Ref<Engine::Transform> UISampleStateRoot;
-	Engine::Ref<UISampleView> UISampleView;
+	Engine::Ref<Demo::UISampleView> UISampleView;
 };
 
 } // namespace Korvo::Demo

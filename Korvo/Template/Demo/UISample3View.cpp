@@ -7,7 +7,6 @@
 #include "Korvo/Template/Demo/UIAttendancePopup.h"
 #include "Korvo/Template/ExampleUIAlertPopupParam.h"
 #include "Korvo/Template/ExampleUIAttendancePopupParam.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupParam.h"
 #include "Korvo/Template/ExampleUICloudDataPopupParam.h"
 #include "Korvo/Template/ExampleUINetworkCheckPopupParam.h"
 #include "Korvo/Template/ExampleUIRewardPopupParam.h"
@@ -62,9 +61,7 @@ void UISample3View::OnRewardMultiClick()
 
 void UISample3View::OnBattlePassClick()
 {
-	const auto battlePass = ExampleUserDataManager::BattlePass();
-	UIStateManager::Send(ExampleEventName::OpenBattlePassPopup,
-	                     ExampleUIBattlePassPopupParam::Create(battlePass ? battlePass->battlePassData : nullptr));
+	UIStateManager::Send(ExampleEventName::OpenBattlePassPopup);
 }
 
 void UISample3View::OnAttPromptClick()
