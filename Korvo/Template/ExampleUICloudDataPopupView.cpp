@@ -86,8 +86,8 @@ void ExampleUICloudDataPopupView::OnRenewalButton(DateTime now)
 		return;
 	const TimeSpan remain = model->GetCloudRemainTime(now);
 	const bool isOver = remain <= TimeSpan::zero();
-	const char* key = record->popupType == CloudPopupType::Save ? "KorvoLocalization_Setting_1012"
-	                                                             : "KorvoLocalization_Setting_1013";
+	const char* key =
+	    record->popupType == CloudPopupType::Save ? "KorvoLocalization_Setting_1012" : "KorvoLocalization_Setting_1013";
 	Show(textConfirm, isOver ? Demo::ExampleLocalizeManager::Localize(key) : FormatRemain(remain));
 	if (imageConfirmButton)
 		imageConfirmButton->sprite = Demo::ExampleResourceManager::GetSprite(isOver ? "Button_Green" : "Button_Gray");

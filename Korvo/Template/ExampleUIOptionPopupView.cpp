@@ -34,8 +34,8 @@ void ExampleUIOptionPopupView::OnRefresh()
 		ShowSwitch(buttonSFX, textSFX, option->isSFX);
 	}
 	if (textLanguage)
-		textLanguage->SetText(
-		    Demo::ExampleLocalizeManager::Localize(Demo::ExampleUILanguageFrame::LanguageKey(KorvoContext::SystemLanguage())));
+		textLanguage->SetText(Demo::ExampleLocalizeManager::Localize(
+		    Demo::ExampleUILanguageFrame::LanguageKey(KorvoContext::SystemLanguage())));
 }
 
 void ExampleUIOptionPopupView::Flip(bool UserData::ExampleUserOption::*flag)

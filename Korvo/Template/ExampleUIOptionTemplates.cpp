@@ -51,15 +51,15 @@ template <typename V> V* Frame(const Build::Frame& frame)
 
 Engine::Button* WideButton(Transform* window, float y, const std::string& caption, Color colour)
 {
-	return UIBuilder::Button(caption, window, UIBuilder::At({0.5f, 0.0f}, {0.0f, y}, {520.0f, 140.0f}), caption,
-	                         54.0f, colour);
+	return UIBuilder::Button(caption, window, UIBuilder::At({0.5f, 0.0f}, {0.0f, y}, {520.0f, 140.0f}), caption, 54.0f,
+	                         colour);
 }
 
 /// A button whose face is a sprite of the demo atlas, white-tinted so the sprite shows.
 Engine::Button* SpriteButton(const std::string& name, Transform* parent, const UIBuilder::Place& place,
-                             const std::string& caption, const char* sprite)
+                             const std::string& caption, const char* sprite, float fontSize = 50.0f)
 {
-	Engine::Button* button = UIBuilder::Button(name, parent, place, caption, 50.0f, Color::White());
+	Engine::Button* button = UIBuilder::Button(name, parent, place, caption, fontSize, Color::White());
 	if (auto* image = button->GetComponent<Engine::Image>())
 		image->sprite = Demo::ExampleResourceManager::GetSprite(sprite);
 	return button;
@@ -84,9 +84,8 @@ Engine::GameObject* BuildAlert(Transform* parent)
 	Engine::Button* confirm =
 	    UIBuilder::Button("Confirm", frame.window, UIBuilder::At({0.5f, 0.0f}, {-200.0f, 130.0f}, {360.0f, 140.0f}), "",
 	                      52.0f, Build::kConfirm);
-	Engine::Button* cancel =
-	    UIBuilder::Button("Cancel", frame.window, UIBuilder::At({0.5f, 0.0f}, {200.0f, 130.0f}, {360.0f, 140.0f}), "",
-	                      52.0f, kPlain);
+	Engine::Button* cancel = UIBuilder::Button(
+	    "Cancel", frame.window, UIBuilder::At({0.5f, 0.0f}, {200.0f, 130.0f}, {360.0f, 140.0f}), "", 52.0f, kPlain);
 	Bind(confirm, view, &ExampleUIAlertPopupView::OnConfirmClick);
 	Bind(cancel, view, &ExampleUIAlertPopupView::OnCancelClick);
 	view->goConfirmButton = confirm->GetGameObject();
@@ -102,15 +101,16 @@ Engine::GameObject* BuildAttPrompt(Transform* parent)
 	    Build::Window(ExampleUIAttPromptPopupParam::kTemplateName, parent, {900.0f, 760.0f}, "TRACKING");
 	auto* view = Frame<ExampleUIAttPromptPopupView>(frame);
 	Body(frame.window, 60.0f, "The next screen asks whether this app may follow your activity to show better offers.");
-	Bind(WideButton(frame.window, 130.0f, "CONTINUE", Build::kConfirm), view, &ExampleUIAttPromptPopupView::OnCloseClick);
+	Bind(WideButton(frame.window, 130.0f, "CONTINUE", Build::kConfirm), view,
+	     &ExampleUIAttPromptPopupView::OnCloseClick);
 	return frame.root->GetGameObject();
 }
 
 ExampleUICloudDataPopupView::CloudForm CloudColumn(Transform* window, float x, const std::string& caption)
 {
 	ExampleUICloudDataPopupView::CloudForm form;
-	Engine::Image* card = UIBuilder::Panel(caption, window, UIBuilder::At({x, 40.0f}, {400.0f, 560.0f}), Build::kCard,
-	                                       "Panel");
+	Engine::Image* card =
+	    UIBuilder::Panel(caption, window, UIBuilder::At({x, 40.0f}, {400.0f, 560.0f}), Build::kCard, "Panel");
 	Transform* box = card->GetTransform();
 	form.Go = card->GetGameObject();
 	UIBuilder::Label("Caption", box, UIBuilder::At({0.0f, 220.0f}, {380.0f, 80.0f}), caption, 46.0f, Color::White());
@@ -140,8 +140,8 @@ Engine::GameObject* BuildCloudData(Transform* parent)
 	                                       Build::kCard, "Panel");
 	UIBuilder::Label("Text", none->GetTransform(), UIBuilder::Stretch(), "NO CLOUD DATA", 42.0f, Build::kMuted);
 	view->goNotCloudFrame = none->GetGameObject();
-	Engine::Button* confirm = SpriteButton("Confirm", frame.window,
-	                                       UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "", "Button_Gray");
+	Engine::Button* confirm = SpriteButton(
+	    "Confirm", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "", "Button_Gray");
 	Bind(confirm, view, &ExampleUICloudDataPopupView::OnCloudActionClick);
 	view->imageConfirmButton = confirm->GetComponent<Engine::Image>();
 	view->textConfirm = confirm->GetComponentInChildren<Engine::Text>();
@@ -160,9 +160,8 @@ Engine::GameObject* BuildLanguage(Transform* parent)
 		const float y = 300.0f - static_cast<float>(i / 2) * 170.0f;
 		const std::string caption =
 		    Demo::ExampleLocalizeManager::Localize(Demo::ExampleUILanguageFrame::LanguageKey(languages[i]));
-		Engine::Button* button =
-		    SpriteButton("Language_" + std::to_string(i + 1), frame.window, UIBuilder::At({x, y}, {360.0f, 140.0f}),
-		                 caption, "Button_Gray");
+		Engine::Button* button = SpriteButton("Language_" + std::to_string(i + 1), frame.window,
+		                                      UIBuilder::At({x, y}, {360.0f, 140.0f}), caption, "Button_Gray", 36.0f);
 		auto* language = button->GetGameObject()->AddComponent<Demo::ExampleUILanguageFrame>();
 		language->systemLanguage = languages[i];
 		language->imageButton = button->GetComponent<Engine::Image>();
@@ -178,7 +177,8 @@ Engine::GameObject* BuildNetworkCheck(Transform* parent)
 	    Build::Window(ExampleUINetworkCheckPopupParam::kTemplateName, parent, {900.0f, 760.0f}, "NETWORK");
 	auto* view = Frame<ExampleUINetworkCheckPopupView>(frame);
 	Body(frame.window, 60.0f, "Connect to the internet to go on.");
-	Bind(WideButton(frame.window, 130.0f, "RETRY", Build::kConfirm), view, &ExampleUINetworkCheckPopupView::OnConfirmClick);
+	Bind(WideButton(frame.window, 130.0f, "RETRY", Build::kConfirm), view,
+	     &ExampleUINetworkCheckPopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
 }
 
@@ -192,7 +192,8 @@ Engine::Text* SwitchRow(Transform* window, float y, const char* caption, Engine:
 
 Engine::GameObject* BuildOption(Transform* parent)
 {
-	const Build::Frame frame = Build::Window(ExampleUIOptionPopupParam::kTemplateName, parent, {900.0f, 1100.0f}, "OPTIONS");
+	const Build::Frame frame =
+	    Build::Window(ExampleUIOptionPopupParam::kTemplateName, parent, {900.0f, 1100.0f}, "OPTIONS");
 	auto* view = Frame<ExampleUIOptionPopupView>(frame);
 	Engine::Button* bgm = nullptr;
 	Engine::Button* sfx = nullptr;
@@ -206,11 +207,11 @@ Engine::GameObject* BuildOption(Transform* parent)
 	    UIBuilder::Button("Language", frame.window, UIBuilder::At({0.0f, -30.0f}, {640.0f, 130.0f}), "", 50.0f, kPlain);
 	view->textLanguage = language->GetComponentInChildren<Engine::Text>();
 	Bind(language, view, &ExampleUIOptionPopupView::OnLanguageClick);
-	Bind(UIBuilder::Button("CloudSave", frame.window, UIBuilder::At({-165.0f, -200.0f}, {310.0f, 130.0f}),
-	                       "CLOUD SAVE", 42.0f, kPlain),
+	Bind(UIBuilder::Button("CloudSave", frame.window, UIBuilder::At({-165.0f, -200.0f}, {310.0f, 130.0f}), "CLOUD SAVE",
+	                       42.0f, kPlain),
 	     view, &ExampleUIOptionPopupView::OnCloudSaveClick);
-	Bind(UIBuilder::Button("CloudLoad", frame.window, UIBuilder::At({165.0f, -200.0f}, {310.0f, 130.0f}),
-	                       "CLOUD LOAD", 42.0f, kPlain),
+	Bind(UIBuilder::Button("CloudLoad", frame.window, UIBuilder::At({165.0f, -200.0f}, {310.0f, 130.0f}), "CLOUD LOAD",
+	                       42.0f, kPlain),
 	     view, &ExampleUIOptionPopupView::OnCloudLoadClick);
 	return frame.root->GetGameObject();
 }
@@ -237,8 +238,8 @@ Engine::GameObject* BuildRatingUs(Transform* parent)
 				    target->OnStarClick(star);
 		    });
 	}
-	Engine::Button* submit = SpriteButton("Submit", frame.window,
-	                                      UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "SUBMIT", "Button_Gray");
+	Engine::Button* submit = SpriteButton(
+	    "Submit", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "SUBMIT", "Button_Gray");
 	view->imageSubmissionButton = submit->GetComponent<Engine::Image>();
 	Bind(submit, view, &ExampleUIRatingUsPopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
@@ -256,15 +257,15 @@ Engine::GameObject* BuildTermsAgree(Transform* parent)
 	Bind(UIBuilder::Button("PrivacyPolicy", frame.window, UIBuilder::At({0.0f, -110.0f}, {640.0f, 120.0f}),
 	                       "PRIVACY POLICY", 46.0f, kPlain),
 	     view, &ExampleUITermsAgreePopupView::OnPrivacyPolicyClick);
-	Bind(WideButton(frame.window, 130.0f, "AGREE", Build::kConfirm), view, &ExampleUITermsAgreePopupView::OnConfirmClick);
+	Bind(WideButton(frame.window, 130.0f, "AGREE", Build::kConfirm), view,
+	     &ExampleUITermsAgreePopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
 }
 
 void RegisterTemplate(const char* templateName, Engine::GameObject* (*build)(Transform*))
 {
-	Engine::Templates::RegisterBuilder(std::string(ExampleUIPopupParam<ExampleUIAlertPopupParam>::kTemplatePath) +
-	                                       templateName,
-	                                   build);
+	Engine::Templates::RegisterBuilder(
+	    std::string(ExampleUIPopupParam<ExampleUIAlertPopupParam>::kTemplatePath) + templateName, build);
 }
 } // namespace
 

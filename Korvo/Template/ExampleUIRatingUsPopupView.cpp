@@ -12,7 +12,8 @@ void ExampleUIRatingUsPopupView::OnRefresh()
 		if (goStars[i])
 			goStars[i]->SetActive(static_cast<int>(i) <= star - 1);
 	if (imageSubmissionButton)
-		imageSubmissionButton->sprite = Demo::ExampleResourceManager::GetSprite(star <= 0 ? "Button_Gray" : "Button_Green");
+		imageSubmissionButton->sprite =
+		    Demo::ExampleResourceManager::GetSprite(star <= 0 ? "Button_Gray" : "Button_Green");
 }
 
 void ExampleUIRatingUsPopupView::OnStarClick(int star)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DemoFixture.h"
 #include "Korvo/EventName.h"
 #include "Korvo/GameStateManager.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
@@ -16,7 +17,6 @@
 #include "Korvo/Template/ExampleUIOptionPopupState.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
-#include "DemoFixture.h"
 
 using namespace Korvo;
 using namespace Korvo::Demo;

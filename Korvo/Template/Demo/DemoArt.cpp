@@ -14,9 +14,11 @@ namespace
 {
 void Face(Engine::SpriteAtlas& atlas, const char* name, Engine::Color colour)
 {
-	atlas.Draw(
-	    name, 48, 48, [colour](Engine::BitmapPainter& p) { p.FillRect({1, 1, 46, 46}, colour, 12.0f); }, {0.5f, 0.5f},
-	    100.0f, {16, 16, 16, 16});
+	atlas.Draw(name, 48, 48,
+	           [colour](Engine::BitmapPainter& p) {
+		           p.FillRect({1, 1, 46, 46}, colour, 12.0f);
+	           },
+	           {0.5f, 0.5f}, 100.0f, {16, 16, 16, 16});
 }
 
 std::vector<Engine::Vector2> StarPoints(Engine::Vector2 centre, float outer, float inner)
@@ -42,8 +44,9 @@ void DemoArt::Register()
 	Face(*atlas, "Button_Gray", {0.48f, 0.5f, 0.55f, 1.0f});
 	Face(*atlas, "Button_Red", {0.8f, 0.27f, 0.27f, 1.0f});
 	atlas->Draw("Star", 96, 96,
-	            [](Engine::BitmapPainter& p)
-	            { p.FillPolygon(StarPoints(p.Center(), 46.0f, 19.0f), {1.0f, 0.8f, 0.2f, 1.0f}); });
+	            [](Engine::BitmapPainter& p) {
+		            p.FillPolygon(StarPoints(p.Center(), 46.0f, 19.0f), {1.0f, 0.8f, 0.2f, 1.0f});
+	            });
 	Engine::SpriteAtlas::Register(atlas);
 }
 

@@ -9,10 +9,10 @@
 #include "Korvo/Pool.h"
 #include "Korvo/Template/Demo/DemoArt.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
+#include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/ExampleUIToastText.h"
 #include "Korvo/Template/Demo/StartDemo.h"
-#include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/UIAttendancePopup.h"
 #include "Korvo/Template/Demo/UIPopupManager_NonFramework.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"
@@ -105,8 +105,8 @@ template <typename TView> TView* TabPanel(Transform* content, int tab)
 
 void Caption(Transform* panel, int tab)
 {
-	UIBuilder::Label("Title", panel, UIBuilder::At({0.0f, 0.0f}, {900.0f, 200.0f}), "TAB " + std::to_string(tab),
-	                 90.0f, kMuted);
+	UIBuilder::Label("Title", panel, UIBuilder::At({0.0f, 0.0f}, {900.0f, 200.0f}), "TAB " + std::to_string(tab), 90.0f,
+	                 kMuted);
 }
 
 void BuildSampleButtons(UISample3View& view)
@@ -158,12 +158,14 @@ void BuildTabBar(Transform* parent, UISampleView& view)
 	auto* group = bar->GetGameObject()->AddComponent<UI::UISelectorGroupMenuTab>();
 	group->minAnchorXRate = 0.8f;
 	view.toggleGroup = group;
-	Engine::Image* highlight = UIBuilder::Panel("Highlight", bar->GetTransform(), UIBuilder::Stretch(), kAccent, "Panel");
+	Engine::Image* highlight =
+	    UIBuilder::Panel("Highlight", bar->GetTransform(), UIBuilder::Stretch(), kAccent, "Panel");
 	group->rtForgroundImage = static_cast<RectTransform*>(highlight->GetTransform());
 	for (int i = 0; i < UISampleView::kTabCount; ++i)
 	{
-		Engine::Button* face = UIBuilder::Button("Tab" + std::to_string(i + 1), bar->GetTransform(),
-		                                         UIBuilder::Stretch(), std::to_string(i + 1), 56.0f, {0.0f, 0.0f, 0.0f, 0.0f});
+		Engine::Button* face =
+		    UIBuilder::Button("Tab" + std::to_string(i + 1), bar->GetTransform(), UIBuilder::Stretch(),
+		                      std::to_string(i + 1), 56.0f, {0.0f, 0.0f, 0.0f, 0.0f});
 		auto* tab = face->GetGameObject()->AddComponent<UI::UIBaseMenuTab>();
 		face->onClick.AddListener([i] { UIStateManager::Send(ExampleEventName::OnMenuTab, i); });
 		view.toggleTabs[static_cast<size_t>(i)] = tab;
@@ -240,8 +242,10 @@ Engine::GameObject* BuildUIPool(Transform* parent)
 		entry.preload = preload;
 		return entry;
 	};
-	pool->SpawnList.push_back(spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kPoolName, 1));
-	pool->SpawnList.push_back(spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kToastName, 3));
+	pool->SpawnList.push_back(
+	    spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kPoolName, 1));
+	pool->SpawnList.push_back(
+	    spawner(std::string(UIPopupManager_NonFramework::kFolder) + UISampleToastView::kToastName, 3));
 	return object;
 }
 

@@ -49,7 +49,8 @@ SerializeDateTime ExampleGlobalData::Read(const char* key)
 	}
 	if (time.Ticks < 0 || time.Ticks > SerializeDateTime::MaxTicks)
 	{
-		Engine::Log::Warning(std::string("preference '") + key + "' holds a date-time out of the calendar; read as never");
+		Engine::Log::Warning(std::string("preference '") + key +
+		                     "' holds a date-time out of the calendar; read as never");
 		return SerializeDateTime();
 	}
 	return time;

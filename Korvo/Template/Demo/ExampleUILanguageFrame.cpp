@@ -25,8 +25,8 @@ const std::array<Engine::SystemLanguage, 8>& ExampleUILanguageFrame::Languages()
 {
 	using Engine::SystemLanguage;
 	static const std::array<SystemLanguage, 8> languages{
-	    SystemLanguage::English, SystemLanguage::Korean,     SystemLanguage::Japanese, SystemLanguage::ChineseTraditional,
-	    SystemLanguage::German,  SystemLanguage::French,     SystemLanguage::Portuguese, SystemLanguage::Spanish};
+	    SystemLanguage::English, SystemLanguage::Korean, SystemLanguage::Japanese,   SystemLanguage::ChineseTraditional,
+	    SystemLanguage::German,  SystemLanguage::French, SystemLanguage::Portuguese, SystemLanguage::Spanish};
 	return languages;
 }
 

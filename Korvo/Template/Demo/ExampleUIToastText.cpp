@@ -1,8 +1,8 @@
 #include "Korvo/Template/Demo/ExampleUIToastText.h"
 
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 
 namespace Korvo::Demo
 {
@@ -33,8 +33,7 @@ Engine::Routine ExampleUIToastText::CorShow()
 	Rise();
 	m_fade.Kill();
 	if (Engine::CanvasGroup* group = CanvasGroup.Get())
-		m_fade =
-		    Engine::TweenShortcuts::Fade(group, 0.0f, kFadeSeconds).SetDelay(kFadeDelay).SetUnscaledTime().Play();
+		m_fade = Engine::TweenShortcuts::Fade(group, 0.0f, kFadeSeconds).SetDelay(kFadeDelay).SetUnscaledTime().Play();
 	co_await Engine::WaitSeconds(kLifeSeconds);
 	OnLeave();
 }

@@ -33,8 +33,10 @@ void UISample3View::OnToast()
 
 void UISample3View::OnAlertClick()
 {
-	auto record = ExampleUIAlertPopupParam::Create("Hello World")->SetButtonType(ExamplePopupButtonFlags::ConfirmOrCancel);
-	UIStateManager::Send(ExampleEventName::OpenAlertPopup, UIBasePopupContextExtention::AddConfirmCallback(record, [] {}));
+	auto record =
+	    ExampleUIAlertPopupParam::Create("Hello World")->SetButtonType(ExamplePopupButtonFlags::ConfirmOrCancel);
+	UIStateManager::Send(ExampleEventName::OpenAlertPopup,
+	                     UIBasePopupContextExtention::AddConfirmCallback(record, [] {}));
 }
 
 void UISample3View::OnRatingUsClick()
@@ -49,8 +51,9 @@ void UISample3View::OnTermsAgreeUsClick()
 
 void UISample3View::OnNetworkCheckClick()
 {
-	UIStateManager::Send(ExampleEventName::OpenNetworkCheckPopup,
-	                     UIBasePopupContextExtention::AddConfirmCallback(ExampleUINetworkCheckPopupParam::Create(), [] {}));
+	UIStateManager::Send(
+	    ExampleEventName::OpenNetworkCheckPopup,
+	    UIBasePopupContextExtention::AddConfirmCallback(ExampleUINetworkCheckPopupParam::Create(), [] {}));
 }
 
 void UISample3View::OnRewardMultiClick()
@@ -77,7 +80,8 @@ void UISample3View::OnSettingClick()
 void UISample3View::OnCloudDataClick()
 {
 	// The demo has no cloud copy: the popup shows the local data beside "no cloud data".
-	UIStateManager::Send(ExampleEventName::OpenCloudDataPopup, ExampleUICloudDataPopupParam::Create(CloudPopupType::Save));
+	UIStateManager::Send(ExampleEventName::OpenCloudDataPopup,
+	                     ExampleUICloudDataPopupParam::Create(CloudPopupType::Save));
 }
 
 void UISample3View::OnLanguageClick()
@@ -88,7 +92,8 @@ void UISample3View::OnLanguageClick()
 void UISample3View::OnAttendanceClick_NonFrameWork()
 {
 	if (UIPopupManager_NonFramework* manager = UIPopupManager_NonFramework::Instance())
-		manager->OpenPopup<UIAttendancePopup>(ExampleUIAttendancePopupParam::Create(ExampleUserDataManager::Attendance()));
+		manager->OpenPopup<UIAttendancePopup>(
+		    ExampleUIAttendancePopupParam::Create(ExampleUserDataManager::Attendance()));
 }
 
 } // namespace Korvo::Demo

@@ -6,8 +6,8 @@
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"
 #include "Korvo/Template/Demo/UISampleToastState.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Korvo::Demo
