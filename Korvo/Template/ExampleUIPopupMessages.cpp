@@ -6,6 +6,7 @@
 #include "Korvo/Template/ExampleUIAlertPopupState.h"
 #include "Korvo/Template/ExampleUIAttPromptPopupState.h"
 #include "Korvo/Template/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
 #include "Korvo/Template/ExampleUICloudDataPopupState.h"
 #include "Korvo/Template/ExampleUILanguagePopupState.h"
 #include "Korvo/Template/ExampleUINetworkCheckPopupState.h"
@@ -19,10 +20,11 @@ namespace Korvo::UI
 
 StateClass ExampleUIPopupMessages::StateFor(std::string_view msg)
 {
-	static const std::array<std::pair<std::string_view, StateClass>, 10> states = {{
+	static const std::array<std::pair<std::string_view, StateClass>, 11> states = {{
 	    {OpenAlertPopup, StateClass::Of<ExampleUIAlertPopupState>()},
 	    {OpenAttPromptPopup, StateClass::Of<ExampleUIAttPromptPopupState>()},
 	    {OpenAttendancePopup, StateClass::Of<ExampleUIAttendancePopupState>()},
+	    {OpenBattlePassPopup, StateClass::Of<ExampleUIBattlePassPopupState>()},
 	    {OpenCloudDataPopup, StateClass::Of<ExampleUICloudDataPopupState>()},
 	    {OpenLanguagePopup, StateClass::Of<ExampleUILanguagePopupState>()},
 	    {OpenNetworkCheckPopup, StateClass::Of<ExampleUINetworkCheckPopupState>()},

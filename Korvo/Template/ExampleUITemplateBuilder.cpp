@@ -40,16 +40,20 @@ ExampleUIRewardElement* ExampleUITemplateBuilder::RewardElement(const std::strin
 	card->raycastTarget = true;
 	Engine::Transform* root = card->GetTransform();
 	auto* element = root->GetGameObject()->AddComponent<ExampleUIRewardElement>();
-	const float side = std::min(place.size.x, place.size.y) * 0.5f;
-	element->imageIcon =
-	    UIBuilder::Panel("Icon", root, UIBuilder::At({0.5f, 1.0f}, {0.0f, -side * 0.5f - 26.0f}, {side, side}),
-	                     Color::White(), "Circle");
-	element->textName =
-	    UIBuilder::Label("Name", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, 92.0f}, {place.size.x - 20.0f, 56.0f}), "",
-	                     38.0f, kMuted, Engine::TextAnchor::MiddleCenter, Engine::Font::Style::Regular);
-	element->textAmount =
-	    UIBuilder::Label("Amount", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, 40.0f}, {place.size.x - 20.0f, 60.0f}), "",
-	                     46.0f, Color::White());
+	// Badge above name above amount, in shares of the height, so any size reads.
+	const float width = place.size.x;
+	const float height = place.size.y;
+	const float side = std::min(width * 0.5f, height * 0.42f);
+	const float nameSize = std::clamp(height * 0.12f, 26.0f, 38.0f);
+	const float amountSize = std::clamp(height * 0.15f, 30.0f, 46.0f);
+	element->imageIcon = UIBuilder::Panel(
+	    "Icon", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, height * 0.68f}, {side, side}), Color::White(), "Circle");
+	element->textName = UIBuilder::Label(
+	    "Name", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, height * 0.3f}, {width - 16.0f, nameSize * 1.3f}), "",
+	    nameSize, kMuted, Engine::TextAnchor::MiddleCenter, Engine::Font::Style::Regular);
+	element->textAmount = UIBuilder::Label(
+	    "Amount", root, UIBuilder::At({0.5f, 0.0f}, {0.0f, height * 0.12f}, {width - 16.0f, amountSize * 1.3f}), "",
+	    amountSize, Color::White());
 	auto* button = root->GetGameObject()->AddComponent<Engine::Button>();
 	Engine::Ref<ExampleUIRewardElement> target = element;
 	button->onClick.AddListener(

@@ -4,6 +4,8 @@
 
 #include "Korvo/Template/ExampleUIAttendanceElement.h"
 #include "Korvo/Template/ExampleUIAttendancePopupView.h"
+#include "Korvo/Template/ExampleUIBattlePassPopupView.h"
+#include "Korvo/Template/ExampleUIBattlePassRewardElement.h"
 #include "Korvo/Template/ExampleUIPopupParam.h"
 #include "Korvo/Template/ExampleUIRewardMultiPopupView.h"
 #include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
@@ -114,6 +116,77 @@ Engine::GameObject* BuildAttendance(Transform* parent)
 	return frame.root->GetGameObject();
 }
 
+constexpr const char* kBattlePassCell = "TemplateUIBattlePassRewardElement";
+
+/// A claimed mark over a reward of a battle-pass cell.
+Engine::GameObject* DoneMark(Transform* parent, const UIBuilder::Place& place)
+{
+	Transform* done = UIBuilder::Rect("Done", parent, place);
+	UIBuilder::Panel("Shade", done, UIBuilder::Stretch(), {0.04f, 0.05f, 0.1f, 0.8f}, "Panel");
+	UIBuilder::Panel("Check", done, UIBuilder::At({0.0f, 0.0f}, {110.0f, 110.0f}), Build::kConfirm, "Checkmark");
+	return done->GetGameObject();
+}
+
+Engine::GameObject* BuildBattlePassCell(Transform* parent)
+{
+	auto* cell = UIBuilder::Rect(kBattlePassCell, parent, UIBuilder::Stretch());
+	auto* element = cell->GetGameObject()->AddComponent<ExampleUIBattlePassRewardElement>();
+	UIBuilder::Panel("Back", cell, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-16.0f, -16.0f}, {0.5f, 0.5f}},
+	                 Build::kCard, "Panel");
+	UIBuilder::Panel("TierBack", cell, UIBuilder::At({0.0f, 0.5f}, {95.0f, 0.0f}, {120.0f, 120.0f}),
+	                 {0.35f, 0.4f, 0.6f, 1.0f}, "Circle");
+	element->textNum = UIBuilder::Label("Tier", cell, UIBuilder::At({0.0f, 0.5f}, {95.0f, 0.0f}, {120.0f, 90.0f}), "",
+	                                    54.0f, Color::White());
+	const Engine::Vector2 rewardSize{300.0f, 210.0f};
+	const UIBuilder::Place freePlace = UIBuilder::At({0.5f, 0.5f}, {-60.0f, 0.0f}, rewardSize);
+	const UIBuilder::Place premiumPlace = UIBuilder::At({0.5f, 0.5f}, {270.0f, 0.0f}, rewardSize);
+	element->freeRewardElement = Build::RewardElement("Free", cell, freePlace);
+	element->premiumRewardElement = Build::RewardElement("Premium", cell, premiumPlace);
+	element->goFreeDone = DoneMark(cell, freePlace);
+	element->goPremiumDone = DoneMark(cell, premiumPlace);
+	return cell->GetGameObject();
+}
+
+Engine::GameObject* BuildBattlePass(Transform* parent)
+{
+	const Build::Frame frame =
+	    Build::Window(ExampleUIBattlePassPopupParam::kTemplateName, parent, {1000.0f, 1760.0f}, "BATTLE PASS");
+	auto* view = AddView<ExampleUIBattlePassPopupView>(frame);
+	Transform* window = frame.window;
+	view->textSeason =
+	    UIBuilder::Label("Season", window, UIBuilder::At({0.5f, 1.0f}, {-200.0f, -190.0f}, {380.0f, 60.0f}), "", 40.0f,
+	                     Build::kMuted, Engine::TextAnchor::MiddleLeft);
+	view->textSeasonTime =
+	    UIBuilder::Label("SeasonTime", window, UIBuilder::At({0.5f, 1.0f}, {200.0f, -190.0f}, {380.0f, 60.0f}), "",
+	                     40.0f, Build::kMuted, Engine::TextAnchor::MiddleRight, Engine::Font::Style::Regular);
+
+	Transform* bar =
+	    UIBuilder::Rect("Progress", window, UIBuilder::At({0.5f, 1.0f}, {0.0f, -300.0f}, {880.0f, 120.0f}));
+	auto* progress = bar->GetGameObject()->AddComponent<ExampleUIBattlePassProgress>();
+	UIBuilder::Panel("TierBack", bar, UIBuilder::At({0.0f, 0.5f}, {60.0f, 0.0f}, {120.0f, 120.0f}),
+	                 {1.0f, 0.78f, 0.2f, 1.0f}, "Circle");
+	progress->textTier = UIBuilder::Label("Tier", bar, UIBuilder::At({0.0f, 0.5f}, {60.0f, 0.0f}, {120.0f, 90.0f}), "",
+	                                      56.0f, {0.15f, 0.1f, 0.02f, 1.0f});
+	progress->tmageFill = UIBuilder::Bar("Stars", bar, UIBuilder::At({0.0f, 0.5f}, {470.0f, 0.0f}, {620.0f, 56.0f}),
+	                                     {1.0f, 0.78f, 0.2f, 1.0f}, {0.08f, 0.09f, 0.15f, 1.0f});
+	progress->textStarRange = UIBuilder::Label(
+	    "StarRange", bar, UIBuilder::At({0.0f, 0.5f}, {470.0f, 0.0f}, {620.0f, 56.0f}), "", 40.0f, Color::White());
+	progress->goStar = UIBuilder::Panel("Star", bar, UIBuilder::At({1.0f, 0.5f}, {-45.0f, 0.0f}, {70.0f, 70.0f}),
+	                                    {1.0f, 0.78f, 0.2f, 1.0f}, "Circle")
+	                       ->GetGameObject();
+	view->battlePassProgress = progress;
+
+	UIBuilder::Label("FreeHead", window, UIBuilder::At({0.5f, 1.0f}, {-60.0f, -410.0f}, {300.0f, 60.0f}), "FREE", 40.0f,
+	                 Build::kMuted);
+	UIBuilder::Label("PremiumHead", window, UIBuilder::At({0.5f, 1.0f}, {270.0f, -410.0f}, {300.0f, 60.0f}), "PREMIUM",
+	                 40.0f, {1.0f, 0.78f, 0.2f, 1.0f});
+	Transform* viewport =
+	    UIBuilder::Rect("Tiers", window, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 50.0f}, {920.0f, 1260.0f}, {0.5f, 0.0f}});
+	view->scroll = viewport->GetGameObject()->AddComponent<Engine::ScrollList>();
+	view->battlePassRewardFrame = std::string(ExampleUIBattlePassPopupParam::kTemplatePath) + kBattlePassCell;
+	return frame.root->GetGameObject();
+}
+
 void RegisterBuilder(const char* templateName, Engine::GameObject* (*build)(Transform*))
 {
 	Engine::Templates::RegisterBuilder(
@@ -126,6 +199,8 @@ void ExampleUITemplates::Register()
 	RegisterBuilder(ExampleUIRewardPopupModel::kSingleTemplate, BuildRewardSingle);
 	RegisterBuilder(ExampleUIRewardPopupModel::kMultiTemplate, BuildRewardMulti);
 	RegisterBuilder(ExampleUIAttendancePopupParam::kTemplateName, BuildAttendance);
+	RegisterBuilder(ExampleUIBattlePassPopupParam::kTemplateName, BuildBattlePass);
+	RegisterBuilder(kBattlePassCell, BuildBattlePassCell);
 }
 
 } // namespace Korvo::UI

@@ -17,7 +17,12 @@ class ExampleUserBattlePass : public ExampleUserRecord<ExampleUserBattlePass>, p
 public:
 	std::shared_ptr<ExampleUserBattlePassData> battlePassData;
 
-	void Initialize() override { battlePassData = std::make_shared<ExampleUserBattlePassData>(); }
+	/// A fresh battle pass, its season starting now.
+	void Initialize() override
+	{
+		battlePassData = std::make_shared<ExampleUserBattlePassData>();
+		battlePassData->StartSeason();
+	}
 	/// Takes a copy of the other battle pass, so the two records never share one.
 	void CopyFrom(const ExampleUserBattlePass& other)
 	{

@@ -8,6 +8,7 @@
 
 #include "Korvo/Template/ExampleUIAttendanceElement.h"
 #include "Korvo/Template/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
 #include "Korvo/Template/ExampleUIRewardPopupState.h"
 #include "Korvo/Template/ExampleUITemplates.h"
 #include "TemplateFixture.h"
@@ -96,4 +97,19 @@ TEST_F(TemplateScreenTest, TheMultiRewardPopupShowsItsRewardsInRows)
 	const auto frame = Screen("template-reward-multi");
 	ASSERT_NE(frame, nullptr);
 	EXPECT_TRUE(Lit(*frame, -300.0f, 220.0f)) << "the first reward";
+}
+
+TEST_F(TemplateScreenTest, TheBattlePassListsTheTiersUnderItsProgress)
+{
+	ExampleUserDataManager::BattlePass()->battlePassData->star = 37;
+	UIStateManager::Send(ExampleUIPopupMessages::OpenBattlePassPopup);
+	const auto popup = Top<ExampleUIBattlePassPopupState>();
+	ASSERT_NE(popup, nullptr);
+	UIStateManager::Send(ExampleUIBattlePassRewardElement::OnBattlePassRewardFree,
+	                     std::make_shared<ExampleRewardStorageData>("Reward_Gold", 300.0f), 1);
+	UIStateManager::Send(EventName::ClosePopup);
+	const auto frame = Screen("template-battlepass");
+	ASSERT_NE(frame, nullptr);
+	EXPECT_EQ(popup->View()->battlePassProgress->textStarRange->text, "7/10");
+	EXPECT_TRUE(Lit(*frame, -60.0f, 200.0f)) << "the cells are drawn";
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/ExampleUserBattlePassData.h"
+
+namespace Korvo::UI
+{
+
+/// The record of the battle-pass popup: the battle pass it shows (kept as set by Create).
+class ExampleUIBattlePassPopupParam : public ExampleUIPopupParam<ExampleUIBattlePassPopupParam>
+{
+public:
+	static constexpr const char* kTemplateName = "TemplateUIBattlePassPopup";
+	static constexpr bool kLockClose = false;
+
+	std::shared_ptr<UserData::ExampleUserBattlePassData> Data;
+
+	using UIBasePopupParam<ExampleUIBattlePassPopupParam>::Create;
+	static std::shared_ptr<ExampleUIBattlePassPopupParam> Create(
+	    std::shared_ptr<UserData::ExampleUserBattlePassData> data)
+	{
+		auto record = Create();
+		record->Data = std::move(data);
+		return record;
+	}
+};
+
+} // namespace Korvo::UI
