@@ -7,6 +7,7 @@
 #include "Korvo/Template/Demo/UIAttendancePopup.h"
 #include "Korvo/Template/ExampleUIAlertPopupParam.h"
 #include "Korvo/Template/ExampleUIAttendancePopupParam.h"
+#include "Korvo/Template/ExampleUIBattlePassPopupParam.h"
 #include "Korvo/Template/ExampleUICloudDataPopupParam.h"
 #include "Korvo/Template/ExampleUINetworkCheckPopupParam.h"
 #include "Korvo/Template/ExampleUIRewardPopupParam.h"
@@ -64,7 +65,9 @@ void UISample3View::OnRewardMultiClick()
 
 void UISample3View::OnBattlePassClick()
 {
-	UIStateManager::Send(ExampleEventName::OpenBattlePassPopup);
+	const auto battlePass = ExampleUserDataManager::BattlePass();
+	UIStateManager::Send(ExampleEventName::OpenBattlePassPopup,
+	                     ExampleUIBattlePassPopupParam::Create(battlePass ? battlePass->battlePassData : nullptr));
 }
 
 void UISample3View::OnAttPromptClick()
