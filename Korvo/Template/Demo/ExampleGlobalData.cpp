@@ -1,5 +1,6 @@
 #include "Korvo/Template/Demo/ExampleGlobalData.h"
 
+#include <cstdint>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,23 +34,26 @@ void ExampleGlobalData::SetCloudLoadTime(SerializeDateTime time)
 
 SerializeDateTime ExampleGlobalData::Read(const char* key)
 {
-	const std::string text = Engine::Preferences::GetString(key);
+	return Parse(Engine::Preferences::GetString(key), key);
+}
+
+SerializeDateTime ExampleGlobalData::Parse(std::string_view text, std::string_view key)
+{
 	if (text.empty())
 		return SerializeDateTime();
-	SerializeDateTime time;
-	try
+	const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+	// Only a whole number of ticks is read: a fraction or a number beyond 64 bits is no date-time.
+	const auto ticks = json.is_object() ? json.find("Ticks") : json.end();
+	if (!json.is_object() || ticks == json.end() || !ticks->is_number_integer())
 	{
-		time = nlohmann::json::parse(text).get<SerializeDateTime>();
-	}
-	catch (const nlohmann::json::exception& error)
-	{
-		Engine::Log::Warning(std::string("preference '") + key + "' is not a saved date-time (" + error.what() +
-		                     "); read as never");
+		Engine::Log::Warning("preference '" + std::string(key) + "' is not a saved date-time; read as never");
 		return SerializeDateTime();
 	}
+	const SerializeDateTime time(
+	    ticks->is_number_unsigned() && ticks->get<uint64_t>() > INT64_MAX ? -1 : ticks->get<int64_t>());
 	if (time.Ticks < 0 || time.Ticks > SerializeDateTime::MaxTicks)
 	{
-		Engine::Log::Warning(std::string("preference '") + key +
+		Engine::Log::Warning("preference '" + std::string(key) +
 		                     "' holds a date-time out of the calendar; read as never");
 		return SerializeDateTime();
 	}

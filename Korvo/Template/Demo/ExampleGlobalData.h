@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Korvo/SerializeDateTime.h"
 
 namespace Korvo::Demo
@@ -17,6 +19,10 @@ public:
 	static void SetCloudSaveTime(SerializeDateTime time);
 	static SerializeDateTime CloudLoadTime();
 	static void SetCloudLoadTime(SerializeDateTime time);
+
+	/// The date-time of a stored text; tick 0 for empty or unreadable text (the latter with a
+	/// warning naming `key`).
+	static SerializeDateTime Parse(std::string_view text, std::string_view key);
 
 private:
 	static SerializeDateTime Read(const char* key);
