@@ -42,7 +42,7 @@ TEST_F(ExampleTableTest, DefineValuesAndBattlePassLevelsComeFromTheAssets)
 	EXPECT_EQ(gem->rewardType(), Korvo::Demo::RewardType::Gem);
 	const auto* click = ExampleTable::ExampleSound::GetData("Sound_101001");
 	ASSERT_NE(click, nullptr);
-	EXPECT_EQ(click->mixerGroup(), "SFX");
+	EXPECT_EQ(click->mixer(), "Bgm");
 	EXPECT_NE(ExampleTable::ExampleParameter::GetData("LogParameter_BestArena"), nullptr) << "a table of keys only";
 }
 

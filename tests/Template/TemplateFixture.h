@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Korvo/BaseUIState.h"
 #include "Korvo/EventMessage.h"
@@ -11,6 +12,7 @@
 #include "Korvo/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
 #include "engine/ui/Canvas.h"
@@ -23,8 +25,12 @@ namespace TemplateSupport
 class PopupScreen : public Korvo::BaseUIState
 {
 public:
+	/// The names of the messages it heard, in order.
+	std::vector<std::string> heard;
+
 	void OnEvent(EventMessage& msg) override
 	{
+		heard.push_back(msg.Msg());
 		Korvo::BaseUIState::OnEvent(msg);
 		if (const Korvo::StateClass state = Korvo::UI::ExampleUIPopupMessages::StateFor(msg.Msg()))
 			AddPopup(state, msg.InParams());
@@ -70,4 +76,25 @@ protected:
 
 	std::shared_ptr<TemplateSupport::PopupScreen> screen;
 	Engine::Transform* root = nullptr;
+};
+
+/// The same on an offscreen phone display (540 x 960) with recorded audio.
+class TemplatePlatformTest : public TemplateTest
+{
+protected:
+	void SetUp() override
+	{
+		Engine::PlatformOptions options;
+		options.display.mode = Engine::DisplayMode::Offscreen;
+		options.display.width = 540;
+		options.display.height = 960;
+		options.audio = Engine::AudioMode::Recording;
+		ASSERT_TRUE(Engine::Platform::Start(options));
+		TemplateTest::SetUp();
+	}
+	void TearDown() override
+	{
+		TemplateTest::TearDown();
+		Engine::Platform::Stop();
+	}
 };

@@ -13,7 +13,6 @@
 #include "Korvo/Template/ExampleUITemplates.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
-#include "engine/Platform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
 
@@ -24,27 +23,16 @@ using Korvo::UserData::ExampleUserDataManager;
 namespace
 {
 /// The template popups on an offscreen phone display, laid out on a 1080 x 1920 canvas.
-class TemplateScreenTest : public TemplateTest
+class TemplateScreenTest : public TemplatePlatformTest
 {
 protected:
 	void SetUp() override
 	{
-		Engine::PlatformOptions options;
-		options.display.mode = Engine::DisplayMode::Offscreen;
-		options.display.width = 540;
-		options.display.height = 960;
-		options.audio = Engine::AudioMode::Recording;
-		ASSERT_TRUE(Engine::Platform::Start(options));
-		TemplateTest::SetUp();
+		TemplatePlatformTest::SetUp();
 		auto* canvas = root->GetGameObject()->GetComponent<Engine::Canvas>();
 		canvas->scaleMode = Engine::Canvas::ScaleMode::ScaleWithScreenSize;
 		ExampleUITemplates::Register();
 		ExampleUserDataManager::Initialize();
-	}
-	void TearDown() override
-	{
-		TemplateTest::TearDown();
-		Engine::Platform::Stop();
 	}
 
 	/// The frame after a few frames of layout; kept as docs/screenshots/<name>.png when

@@ -1,0 +1,43 @@
+#include "Korvo/Template/LocalSaveUserDataDemo.h"
+
+#include <string>
+
+#include "Korvo/Template/ExampleUserDataManager.h"
+
+namespace Korvo
+{
+
+void LocalSaveUserDataDemo::Start()
+{
+	UserData::ExampleUserDataManager::Initialize();
+	Refresh();
+}
+
+void LocalSaveUserDataDemo::Refresh()
+{
+	const auto user = UserData::ExampleUserDataManager::User();
+	if (Engine::Text* label = txtLv.Get(); label && user)
+		label->text = "Gold:" + std::to_string(user->gold);
+}
+
+void LocalSaveUserDataDemo::OnChangeClick()
+{
+	if (const auto user = UserData::ExampleUserDataManager::User())
+		++user->gold;
+	Refresh();
+}
+
+void LocalSaveUserDataDemo::OnSaveClick()
+{
+	if (const auto& userData = UserData::ExampleUserDataManager::UserData())
+		userData->Save();
+}
+
+void LocalSaveUserDataDemo::OnLoadClick()
+{
+	if (const auto& userData = UserData::ExampleUserDataManager::UserData())
+		userData->Load();
+	Refresh();
+}
+
+} // namespace Korvo
