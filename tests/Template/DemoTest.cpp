@@ -8,6 +8,7 @@
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/ExampleUIToastText.h"
 #include "Korvo/Template/Demo/GameSampleRunState.h"
+#include "Korvo/Template/Demo/UIAttendancePopup.h"
 #include "Korvo/Template/Demo/UIPopupManager_NonFramework.h"
 #include "Korvo/Template/Demo/UISampleRunState.h"
 #include "Korvo/Template/Demo/UISampleState.h"
@@ -160,7 +161,15 @@ TEST_F(DemoTest, ThePlayerGoesThroughTheLobbyAndSomePopupsAndBack)
 	Click("Tab3");
 	Seconds(0.5);
 	Click("PLAIN ATTENDANCE");
-	ASSERT_EQ(UIPopupManager_NonFramework::Instance()->stack.size(), 1u);
+	Click("PLAIN ATTENDANCE");
+	auto& stack = UIPopupManager_NonFramework::Instance()->stack;
+	ASSERT_EQ(stack.size(), 2u);
+	auto* lower = dynamic_cast<UIAttendancePopup*>(stack.front().Get());
+	ASSERT_NE(lower, nullptr);
+	ASSERT_NE(lower->View, nullptr);
+	lower->View->OnCloseClick();
+	ASSERT_EQ(stack.size(), 1u) << "the popup whose close ran goes, not the top one";
+	EXPECT_NE(stack.front().Get(), lower);
 	Frames(3);
 	EXPECT_NE(std::dynamic_pointer_cast<UISample3State>(Lobby()->CurState()), nullptr);
 }

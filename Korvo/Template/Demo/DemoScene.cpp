@@ -17,6 +17,7 @@
 #include "Korvo/Template/Demo/UIPopupManager_NonFramework.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"
 #include "Korvo/Template/Demo/UISampleToastView.h"
+#include "Korvo/Template/ExampleUIMenuTab.h"
 #include "Korvo/Template/ExampleUIOptionTemplates.h"
 #include "Korvo/Template/ExampleUITemplates.h"
 #include "Korvo/UI/UIBaseMenuTab.h"
@@ -163,11 +164,22 @@ void BuildTabBar(Transform* parent, UISampleView& view)
 	group->rtForgroundImage = static_cast<RectTransform*>(highlight->GetTransform());
 	for (int i = 0; i < UISampleView::kTabCount; ++i)
 	{
-		Engine::Button* face =
-		    UIBuilder::Button("Tab" + std::to_string(i + 1), bar->GetTransform(), UIBuilder::Stretch(),
-		                      std::to_string(i + 1), 56.0f, {0.0f, 0.0f, 0.0f, 0.0f});
-		auto* tab = face->GetGameObject()->AddComponent<UI::UIBaseMenuTab>();
-		face->onClick.AddListener([i] { UIStateManager::Send(ExampleEventName::OnMenuTab, i); });
+		const std::string number = std::to_string(i + 1);
+		Engine::Button* face = UIBuilder::Button("Tab" + number, bar->GetTransform(), UIBuilder::Stretch(), "", 10.0f,
+		                                         {0.0f, 0.0f, 0.0f, 0.0f});
+		auto* tab = face->GetGameObject()->AddComponent<UI::ExampleUIMenuTab>();
+		tab->rectIcon = UIBuilder::Rect("Icon", face->GetTransform(), UIBuilder::Stretch());
+		UIBuilder::Label("Number", tab->rectIcon.Get(), UIBuilder::Stretch(), number, 56.0f, Color::White());
+		tab->textName =
+		    UIBuilder::Label("Name", face->GetTransform(), UIBuilder::At({0.5f, 0.0f}, {0.0f, 30.0f}, {200.0f, 40.0f}),
+		                     "TAB " + number, 28.0f, kMuted);
+		Engine::Ref<UI::ExampleUIMenuTab> target = tab;
+		face->onClick.AddListener(
+		    [target, i]
+		    {
+			    if (target)
+				    target->OnClick(i);
+		    });
 		view.toggleTabs[static_cast<size_t>(i)] = tab;
 	}
 }

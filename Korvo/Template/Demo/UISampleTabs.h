@@ -47,9 +47,6 @@ struct UISample4Model
 struct UISample5Model
 {
 };
-struct UISampleMenuModel
-{
-};
 
 class UISample1View : public IUIBaseView<UISample1Model>
 {
@@ -61,9 +58,6 @@ class UISample4View : public IUIBaseView<UISample4Model>
 {
 };
 class UISample5View : public IUIBaseView<UISample5Model>
-{
-};
-class UISampleMenuView : public IUIBaseView<UISampleMenuModel>
 {
 };
 

@@ -21,7 +21,7 @@ void UISampleView::Start()
 	for (const auto& tab : toggleTabs)
 		if (tab)
 			group->AddSelector(tab.Get());
-	if (UI::UIBaseMenuTab* third = toggleTabs[2].Get())
+	if (UI::ExampleUIMenuTab* third = toggleTabs[2].Get())
 		group->OnSelectForce(third);
 }
 
@@ -46,14 +46,8 @@ void UISampleView::OnRefreshTab(const FiniteStateBase* state)
 	const int index = UISampleState::TabIndexOf(state);
 	if (index < 0 || !toggleGroup)
 		return;
-	if (UI::UIBaseMenuTab* tab = toggleTabs[static_cast<size_t>(index)].Get())
+	if (UI::ExampleUIMenuTab* tab = toggleTabs[static_cast<size_t>(index)].Get())
 		toggleGroup->OnSelect(tab, true);
-}
-
-void UISampleView::RefreshTab(UI::IUISelector* selector, bool isActive)
-{
-	if (isActive && toggleGroup && selector)
-		toggleGroup->OnSelect(selector);
 }
 
 } // namespace Korvo::Demo

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Korvo/IMonoView.h"
-#include "Korvo/UI/UIBaseMenuTab.h"
+#include "Korvo/Template/ExampleUIMenuTab.h"
 #include "Korvo/UI/UISelectorGroupMenuTab.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
@@ -35,7 +35,7 @@ public:
 	Engine::Ref<Engine::Text> textGem;
 	Engine::Ref<UI::UISelectorGroupMenuTab> toggleGroup;
 	/// toggleTab1 to toggleTab5.
-	std::array<Engine::Ref<UI::UIBaseMenuTab>, kTabCount> toggleTabs;
+	std::array<Engine::Ref<UI::ExampleUIMenuTab>, kTabCount> toggleTabs;
 	/// viewSample1 to viewSample5.
 	std::array<Engine::Ref<Engine::Component>, kTabCount> viewSamples;
 
@@ -47,7 +47,6 @@ public:
 	void OnRefresh();
 	/// Selects, animated, the tab of the given tab state; nothing for null.
 	void OnRefreshTab(const FiniteStateBase* state);
-	void RefreshTab(UI::IUISelector* selector, bool isActive);
 
 protected:
 	/// Builds the tab bar and selects tab 3 at once.
