@@ -8,7 +8,7 @@
 namespace Korvo::UI
 {
 
-/// The record of the attendance popup: the attendance week it shows (kept as set by Create).
+/// The record of the attendance popup: the attendance week it shows (none until Create names one).
 class ExampleUIAttendancePopupParam : public ExampleUIPopupParam<ExampleUIAttendancePopupParam>
 {
 public:
@@ -24,6 +24,10 @@ public:
 		record->Data = std::move(data);
 		return record;
 	}
+
+protected:
+	/// A record from the pool never shows the attendance week of its last opening.
+	void OnInitialize() override { Data = nullptr; }
 };
 
 } // namespace Korvo::UI

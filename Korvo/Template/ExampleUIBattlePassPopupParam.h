@@ -8,7 +8,7 @@
 namespace Korvo::UI
 {
 
-/// The record of the battle-pass popup: the battle pass it shows (kept as set by Create).
+/// The record of the battle-pass popup: the battle pass it shows (none until Create names one).
 class ExampleUIBattlePassPopupParam : public ExampleUIPopupParam<ExampleUIBattlePassPopupParam>
 {
 public:
@@ -25,6 +25,10 @@ public:
 		record->Data = std::move(data);
 		return record;
 	}
+
+protected:
+	/// A record from the pool never shows the battle pass of its last opening.
+	void OnInitialize() override { Data = nullptr; }
 };
 
 } // namespace Korvo::UI

@@ -1,5 +1,8 @@
 #include "game/combat/RangeCircle.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
@@ -13,6 +16,7 @@
 void RangeCircle::Init(Team team, RangeType rangeType, float rangeAngle, float rangeRadius, float angle, float time)
 {
 	Begin(team, angle);
+	m_reach = rangeType == RangeType::Circle ? rangeRadius : std::hypot(rangeRadius, rangeAngle) * 0.5f;
 	if (rangeType == RangeType::Circle)
 	{
 		if (SpriteRenderer)
@@ -27,6 +31,7 @@ void RangeCircle::Init(Team team, RangeType rangeType, float rangeAngle, float r
 void RangeCircle::InitRectangle(Team team, float x, float y, float angle, float time)
 {
 	Begin(team, angle);
+	m_reach = std::hypot(x, y) / 10.0f;
 	GetTransform()->SetLocalScale(Engine::Vector3::One());
 	if (SpriteRenderer)
 		SpriteRenderer->drawSize = Engine::Vector2{x / 5.0f, y / 5.0f};
@@ -36,6 +41,7 @@ void RangeCircle::InitRectangle(Team team, float x, float y, float angle, float 
 void RangeCircle::Begin(Team team, float angle)
 {
 	Engine::Tweens::Kill(this);
+	m_team = team;
 	GetTransform()->SetLocalRotation(Engine::Quaternion::Euler(0.0f, 0.0f, angle));
 	const Engine::Color color = team == Team::Player1 ? Colors::green : Colors::red;
 	if (!SpriteRenderer)
@@ -69,6 +75,16 @@ void RangeCircle::Fill(float time)
 		        if (self)
 			        self->Release();
 	        });
+}
+
+void RangeCircle::OnEnable()
+{
+	s_shown.push_back(this);
+}
+
+void RangeCircle::OnDisable()
+{
+	std::erase(s_shown, this);
 }
 
 void RangeCircle::Release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "Korvo/DB/RangeType.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -24,14 +26,26 @@ public:
 	/// Stops the fill and returns the marker to the Effect pool.
 	void Release();
 
+	/// The team whose skill the marker announces, and the radius of ground it covers.
+	Team GetTeam() const { return m_team; }
+	float GetReach() const { return m_reach; }
+	/// The markers on show now, so that a player can step out of what is coming.
+	static const std::vector<RangeCircle*>& Shown() { return s_shown; }
+
 	static void RegisterType();
 	/// Registers the pooled templates "RangeCircle" and "RangeBox" of the Effect pool.
 	static void RegisterTemplates();
 
 protected:
 	bool WantsUpdates() const override { return false; }
+	void OnEnable() override;
+	void OnDisable() override;
 
 private:
 	void Begin(Team team, float angle);
 	void Fill(float time);
+
+	static inline std::vector<RangeCircle*> s_shown;
+	Team m_team = Team::Player2;
+	float m_reach = 0.0f;
 };

@@ -8,11 +8,16 @@
 void SkillAction_FlameShoes::Execute(UnitActor* target)
 {
 	SkillBase::Execute(target);
-	UnitActor* owner = Owner.Get();
+	if (UnitActor* owner = Owner.Get())
+		Ignite(owner, *TableSkillLevelData, EnemyTeam(), owner->stats.ProjScale(), owner->stats.EffectDuration());
+}
+
+void SkillAction_FlameShoes::Ignite(UnitActor* owner, const Korvo::Table::TableSkillLevelData& row, Team enemies,
+                                    float scale, float lifeTimeRate)
+{
 	if (!owner || !IRunBridge::Current().IsRoomPlaying())
 		return;
-	UtilProj::Create(owner, UtilProj::GetParam(*TableSkillLevelData, static_cast<int>(owner->stats.Damage()),
-	                                           owner->stats.ProjScale(), 0.0f, owner->stats.EffectDuration(), 0, 0,
-	                                           EnemyTeam(), owner->GetPosition(), Engine::Vector3::Zero(),
+	UtilProj::Create(owner, UtilProj::GetParam(row, static_cast<int>(owner->stats.Damage()), scale, 0.0f, lifeTimeRate,
+	                                           0, 0, enemies, owner->GetPosition(), Engine::Vector3::Zero(),
 	                                           GameHierachy::Bullet(), nullptr));
 }

@@ -10,4 +10,9 @@ public:
 	using SkillBase::SkillBase;
 
 	void Execute(UnitActor* target) override;
+
+	/// A burning patch of the row where the owner stands, its size and lifetime scaled by these;
+	/// nothing unless a room is being played.
+	static void Ignite(UnitActor* owner, const Korvo::Table::TableSkillLevelData& row, Team enemies, float scale,
+	                   float lifeTimeRate);
 };

@@ -12,13 +12,20 @@ void SkillAction_IronShield::Execute(UnitActor* target)
 	if (!owner)
 		return;
 	m_skill.Return();
-	Engine::Transform* body = owner->offsetBody ? owner->offsetBody.Get() : owner->GetTransform();
-	SkillObjectShield* shield = UtilSkillObject::Spawn<SkillObjectShield>(TableSkillLevelData->prefabProj(), body);
+	SkillObjectShield* shield = SpawnRing(*owner, TableSkillLevelData->prefabProj());
 	if (!shield)
 		return;
-	shield->GetTransform()->SetLocalScale(Engine::Vector3::One() * owner->stats.ProjScale());
 	shield->SkillObject::Init(owner, TableSkillLevelData->duration() * owner->stats.EffectDuration());
 	m_skill = PooledRef<SkillObjectShield>(shield, PoolManager::Ability());
+}
+
+SkillObjectShield* SkillAction_IronShield::SpawnRing(UnitActor& owner, std::string_view prefab)
+{
+	Engine::Transform* body = owner.offsetBody ? owner.offsetBody.Get() : owner.GetTransform();
+	SkillObjectShield* shield = UtilSkillObject::Spawn<SkillObjectShield>(prefab, body);
+	if (shield)
+		shield->GetTransform()->SetLocalScale(Engine::Vector3::One() * owner.stats.ProjScale());
+	return shield;
 }
 
 void SkillAction_IronShield::Release()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/combat/PooledRef.h"
 #include "game/combat/SkillBase.h"
 
@@ -16,6 +18,9 @@ public:
 
 	void Execute(UnitActor* target) override;
 	void Release() override;
+	/// A ring of the template from the ability pool on the owner's body, scaled by its ProjScale;
+	/// null when the pool has none.
+	static SkillObjectShield* SpawnRing(UnitActor& owner, std::string_view prefab);
 	/// The ring placed last, while it is out.
 	SkillObjectShield* GetShield() const { return m_skill.Get(); }
 

@@ -8,15 +8,22 @@
 #include "game/combat/UtilTask.h"
 #include "game/combat/UtilUnit.h"
 
-namespace
-{
-constexpr int kStrikeGapMilliseconds = 100;
-} // namespace
-
 void SkillAction_LightningOrb::Execute(UnitActor* target)
 {
 	SkillBase::Execute(target);
 	StartRoutine(Strikes());
+}
+
+std::vector<Engine::Vector3> SkillAction_LightningOrb::StrikePoints(const UnitActor& owner, Team enemies, int count,
+                                                                    std::vector<UnitActor*>& units)
+{
+	// The owner's enemies, whichever side it is on.
+	const Engine::Vector2 center = owner.GetPosition().XY();
+	UnitGrid::Query(center, center, GameConfig::ThunderRange(), UnitGrid::TeamBit(enemies), units);
+	std::vector<Engine::Vector3> points;
+	for (int i = 0; i < count && !units.empty(); ++i)
+		points.push_back(UtilRandom::Range(units)->GetPosition());
+	return points;
 }
 
 Engine::Routine SkillAction_LightningOrb::Strikes()
@@ -24,21 +31,15 @@ Engine::Routine SkillAction_LightningOrb::Strikes()
 	const UnitActor* owner = Owner.Get();
 	if (!owner)
 		co_return;
-	// The owner's enemies, whichever side it is on.
-	const Engine::Vector2 center = owner->GetPosition().XY();
-	UnitGrid::Query(center, center, GameConfig::ThunderRange(), UnitGrid::TeamBit(EnemyTeam()), m_units);
-	if (m_units.empty())
-		co_return;
-	std::vector<Engine::Vector3> points;
-	for (int i = 0; i < TableSkillLevelData->count(); ++i)
-		points.push_back(UtilRandom::Range(m_units)->GetPosition());
+	const std::vector<Engine::Vector3> points =
+	    StrikePoints(*owner, EnemyTeam(), TableSkillLevelData->count(), m_units);
 	for (const Engine::Vector3& point : points)
 	{
 		if (!UtilUnit::IsValid(Owner.Get()))
 			co_return;
 		UtilProj::Create(Owner.Get(), PlainShot(EnemyTeam(), point));
 		const Engine::CancellationToken token = RefreshSource();
-		co_await UtilTask::WaitMilliseconds(kStrikeGapMilliseconds);
+		co_await UtilTask::WaitMilliseconds(StrikeGapMilliseconds);
 		if (token.IsCancellationRequested())
 			co_return;
 	}

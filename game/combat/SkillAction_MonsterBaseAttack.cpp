@@ -13,14 +13,17 @@ constexpr const char* kFanAngle = "DEF_HERO_PROJ_MAX_ANGLE";
 void SkillAction_MonsterBaseAttack::Execute(UnitActor* target)
 {
 	SkillBase::Execute(target);
-	UnitActor* owner = Owner.Get();
-	if (!owner)
-		return;
-	const int count = static_cast<int>(owner->stats.ProjCount()) * TableSkillLevelData->count();
+	if (UnitActor* owner = Owner.Get())
+		ShootFan(*owner, *TableSkillLevelData, RowTeam(), SpawnPosition, Direction);
+}
+
+void SkillAction_MonsterBaseAttack::ShootFan(UnitActor& owner, const Korvo::Table::TableSkillLevelData& row, Team team,
+                                             Engine::Vector3 start, Engine::Vector3 direction)
+{
+	const int count = static_cast<int>(owner.stats.ProjCount()) * row.count();
 	if (count <= 0)
 		return;
 	const float fan = Korvo::Table::Table::AsFloat(kFanAngle) / static_cast<float>(count);
-	Engine::Transform* parent = TableSkillLevelData->transformChild() ? owner->GetTransform() : GameHierachy::Bullet();
-	UtilProj::CreateWith(owner, WeaponShot(*TableSkillLevelData, RowTeam(), SpawnPosition, Direction, parent), count,
-	                     fan);
+	Engine::Transform* parent = row.transformChild() ? owner.GetTransform() : GameHierachy::Bullet();
+	UtilProj::CreateWith(&owner, UtilProj::GetWeaponParam(&owner, row, team, start, direction, parent), count, fan);
 }

@@ -10,4 +10,9 @@ public:
 	using SkillBase::SkillBase;
 
 	void Execute(UnitActor* target) override;
+
+	/// The fan of a row from `start` along `direction`, with the owner's weapon numbers, under
+	/// the owner when the row keeps its shots on it (transformChild), else under the bullet root.
+	static void ShootFan(UnitActor& owner, const Korvo::Table::TableSkillLevelData& row, Team team,
+	                     Engine::Vector3 start, Engine::Vector3 direction);
 };

@@ -27,6 +27,14 @@
 #include "game/combat/SkillObjectDome.h"
 #include "game/combat/SkillObjectProj.h"
 #include "game/combat/SkillObjectShield.h"
+#include "game/combat/Zelto/SkillAction_AdrenalineInjection.h"
+#include "game/combat/Zelto/SkillAction_DistortionMagnet.h"
+#include "game/combat/Zelto/SkillAction_FlameShoes.h"
+#include "game/combat/Zelto/SkillAction_IronShields.h"
+#include "game/combat/Zelto/SkillAction_LightningLauncher.h"
+#include "game/combat/Zelto/SkillAction_Lumivex.h"
+#include "game/combat/Zelto/SkillAction_MachineGun.h"
+#include "game/combat/Zelto/SkillAction_SuperSoldierSerum.h"
 
 namespace
 {
@@ -63,6 +71,21 @@ void RegisterClasses()
 	SkillBase::RegisterClass<SkillAction_FlameShoes>("SkillAction_FlameShoes");
 	SkillBase::RegisterClass<SkillAction_CombatManual>("SkillAction_CombatManual");
 	SkillBase::RegisterClass<SkillAction_SimpleProj>("SkillAction_SimpleProj");
+	// The later actions go by their namespace and class name.
+	SkillBase::RegisterClass<Zelto::SkillAction_MachineGun>("Zelto.SkillAction_MachineGun");
+	SkillBase::RegisterClass<Zelto::SkillAction_Slaughterer>("Zelto.SkillAction_Slaughterer");
+	SkillBase::RegisterClass<Zelto::SkillAction_LightningLauncher>("Zelto.SkillAction_LightningLauncher");
+	SkillBase::RegisterClass<Zelto::SkillAction_Zeus>("Zelto.SkillAction_Zeus");
+	SkillBase::RegisterClass<Zelto::SkillAction_AdrenalineInjection>("Zelto.SkillAction_AdrenalineInjection");
+	SkillBase::RegisterClass<Zelto::SkillAction_SuperSoldierSerum>("Zelto.SkillAction_SuperSoldierSerum");
+	SkillBase::RegisterClass<Zelto::SkillAction_FlameShoes>("Zelto.SkillAction_FlameShoes");
+	SkillBase::RegisterClass<Zelto::SkillAction_MagmaBoots>("Zelto.SkillAction_MagmaBoots");
+	SkillBase::RegisterClass<Zelto::SkillAction_IronShields>("Zelto.SkillAction_IronShields");
+	SkillBase::RegisterClass<Zelto::SkillAction_SuperAlloyShields>("Zelto.SkillAction_SuperAlloyShields");
+	SkillBase::RegisterClass<Zelto::SkillAction_DistortionMagnet>("Zelto.SkillAction_DistortionMagnet");
+	SkillBase::RegisterClass<Zelto::SkillAction_Fluxor>("Zelto.SkillAction_Fluxor");
+	SkillBase::RegisterClass<Zelto::SkillAction_MedicalBandage>("Zelto.SkillAction_MedicalBandage");
+	SkillBase::RegisterClass<Zelto::SkillAction_Lumivex>("Zelto.SkillAction_Lumivex");
 }
 } // namespace
 

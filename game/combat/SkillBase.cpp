@@ -1,19 +1,16 @@
 #include "game/combat/SkillBase.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "Korvo/DB/Table.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/MachineGunBurst.h"
 #include "game/combat/RangeCircle.h"
 #include "game/combat/SkillCondition_Cooldown.h"
-#include "game/combat/SkillPrefabs.h"
+#include "game/combat/SkillTargeting.h"
 #include "game/combat/UnitActor.h"
 #include "game/combat/UtilProj.h"
 #include "game/combat/UtilTask.h"
@@ -24,24 +21,12 @@ using Korvo::Table::Table;
 namespace
 {
 constexpr const char* kAttackState = "Attack";
-constexpr float kDirectionEpsilon = 1e-5f;
 
 /// The owners whose attack-count skills are being fired right now.
 std::vector<const UnitActor*>& RaisingAttackCount()
 {
 	static std::vector<const UnitActor*> owners;
 	return owners;
-}
-
-Engine::Vector3 WorldPosition(const Engine::Ref<Engine::Transform>& point, const UnitActor& owner)
-{
-	return point ? point->GetPosition() : owner.GetPosition();
-}
-
-float AgentRadius(const UnitActor& unit)
-{
-	const Engine::NavMeshAgent* agent = unit.GetNavMeshAgent();
-	return agent ? agent->GetRadius() : 0.0f;
 }
 } // namespace
 
@@ -128,6 +113,12 @@ std::string SkillBase::NeedsStatsRow() const
 	return stats && stats->Modifiers() ? std::string() : "no Stats row '" + TableSkillLevelData->stats() + "'";
 }
 
+std::string SkillBase::NeedsBuffRow() const
+{
+	const std::string& key = TableSkillLevelData->buff();
+	return Table::Buff::GetData(key) ? std::string() : "no Buff row '" + key + "'";
+}
+
 const StatModifiers& SkillBase::RowStats() const
 {
 	return *Table::Stats::GetData(TableSkillLevelData->stats())->Modifiers();
@@ -136,13 +127,7 @@ const StatModifiers& SkillBase::RowStats() const
 ProjParam SkillBase::WeaponShot(const Korvo::Table::TableSkillLevelData& row, Team team, Engine::Vector3 start,
                                 Engine::Vector3 direction, Engine::Transform* parent) const
 {
-	const UnitActor* owner = Owner.Get();
-	if (!owner)
-		return UtilProj::GetParam(row, 0, 1.0f, team, start);
-	const Stats& stats = owner->stats;
-	return UtilProj::GetParam(row, static_cast<int>(stats[StatsType::Damage]), stats[StatsType::ProjScale],
-	                          stats[StatsType::Knockback], 1.0f, static_cast<int>(stats[StatsType::Bounce]),
-	                          static_cast<int>(stats[StatsType::Pierce]), team, start, direction, parent, nullptr);
+	return UtilProj::GetWeaponParam(Owner.Get(), row, team, start, direction, parent);
 }
 
 ProjParam SkillBase::PlainShot(Team team, Engine::Vector3 start) const
@@ -183,25 +168,7 @@ void SkillBase::ConditionUpdate(ActiveCondition condition)
 bool SkillBase::FindTarget()
 {
 	UnitActor* owner = Owner.Get();
-	if (!owner)
-		return false;
-	switch (TableSkillLevelData->target())
-	{
-	case AbilityTarget::Team:
-		Target = owner;
-		return true;
-	case AbilityTarget::Enemy:
-	{
-		UnitActor* enemy = owner->GetNearEnemy();
-		Target = enemy;
-		if (!enemy)
-			return false;
-		const float distance =
-		    Engine::Vector3::Distance(WorldPosition(owner->offsetBody, *owner), enemy->GetPosition());
-		return distance - AgentRadius(*enemy) - AgentRadius(*owner) <= owner->stats.AttackRange();
-	}
-	}
-	return false;
+	return owner && SkillTargeting::FindTarget(*owner, *TableSkillLevelData, Target);
 }
 
 float SkillBase::Interval() const
@@ -234,35 +201,19 @@ void SkillBase::Use(UnitActor* target)
 
 void SkillBase::FindSpawnPosition()
 {
-	const UnitActor* owner = Owner.Get();
-	if (!owner)
-		return;
-	if (TableSkillLevelData->spawnPosition() == SpawnPos::Target)
-	{
-		if (const UnitActor* target = Target.Get())
-			SpawnPosition = target->GetPosition();
-		return;
-	}
-	const bool hand = TableSkillLevelData->spawnPoint() != SpawnPoint::Body;
-	SpawnPosition = WorldPosition(hand ? owner->offsetHand : owner->offsetBody, *owner);
+	if (const UnitActor* owner = Owner.Get())
+		SkillTargeting::FindSpawnPosition(*owner, *TableSkillLevelData, Target.Get(), SpawnPosition);
 }
 
 void SkillBase::FindDirection()
 {
-	const UnitActor* target = Target.Get();
-	if (!target || !Owner || !TableSkillLevelData->updateRoation())
-		return;
-	const Engine::Vector3 difference = target->GetPosition() - SpawnPosition;
-	const float length = difference.Magnitude();
-	Direction = length > kDirectionEpsilon ? difference / length : Engine::Vector3::Zero();
+	if (Owner)
+		SkillTargeting::FindDirection(*TableSkillLevelData, Target.Get(), SpawnPosition, Direction);
 }
 
 Engine::Transform* SkillBase::GetParent() const
 {
-	const UnitActor* owner = Owner.Get();
-	if (TableSkillLevelData->spawnPosition() == SpawnPos::Self && owner)
-		return owner->GetTransform();
-	return GameHierachy::Effect();
+	return SkillTargeting::GetParent(Owner.Get(), *TableSkillLevelData);
 }
 
 void SkillBase::SpawnRangeAsync(UnitActor* target)
@@ -272,39 +223,9 @@ void SkillBase::SpawnRangeAsync(UnitActor* target)
 		Execute(target);
 		return;
 	}
-	ShowRange();
+	m_range = SkillTargeting::ShowRange(*TableSkillLevelData, GetParent(), SpawnPosition, Direction, SkillKey);
 	const Engine::CancellationToken token = UtilTask::Refresh(m_cancellationRange);
 	StartRoutine(ChargeThenExecute(UnitRef(target), token));
-}
-
-void SkillBase::ShowRange()
-{
-	PoolManager::Pool* pool = PoolManager::Effect();
-	if (!pool)
-		return;
-	const bool circle = TableSkillLevelData->rangeType() == RangeType::Circle;
-	RangeCircle* range = nullptr;
-	try
-	{
-		range = pool->Spawn<RangeCircle>(circle ? SkillPrefabs::RANGE_CIRCLE : SkillPrefabs::RANGE_BOX, GetParent());
-	}
-	catch (const std::exception& error)
-	{
-		Engine::Log::Error("skill '" + SkillKey + "': no range marker: " + error.what());
-	}
-	if (!range)
-		return;
-	const float time = TableSkillLevelData->chargingTime();
-	// The marker warns whoever stands in it, so it is always drawn in the enemies' red.
-	if (circle)
-		range->Init(Team::Player2, RangeType::Circle, 360.0f, TableSkillLevelData->rangeRadius(), 0.0f, time);
-	else
-	{
-		const float angle = std::atan2(Direction.y, Direction.x) * Engine::Mathf::Rad2Deg - 90.0f;
-		range->InitRectangle(Team::Player2, TableSkillLevelData->rangeX(), TableSkillLevelData->rangeY(), angle, time);
-	}
-	range->GetTransform()->SetPosition(SpawnPosition);
-	m_range = PooledRef<RangeCircle>(range, pool);
 }
 
 Engine::Routine SkillBase::ChargeThenExecute(UnitRef target, Engine::CancellationToken token)
@@ -364,10 +285,7 @@ Team SkillBase::EnemyTeam() const
 
 Team SkillBase::RowTeam() const
 {
-	const UnitActor* owner = Owner.Get();
-	if (TableSkillLevelData->target() == AbilityTarget::Team && owner)
-		return owner->GetTeam();
-	return EnemyTeam();
+	return SkillTargeting::RowTeam(Owner.Get(), *TableSkillLevelData);
 }
 
 void SkillBase::StartRoutine(Engine::Routine routine)
@@ -381,6 +299,16 @@ void SkillBase::StartRoutine(Engine::Routine routine)
 Engine::CancellationToken SkillBase::RefreshSource()
 {
 	return UtilTask::Refresh(m_source);
+}
+
+void SkillBase::StartBurst()
+{
+	if (!FindTarget())
+		return;
+	FindSpawnPosition();
+	FindDirection();
+	StartRoutine(MachineGunBurst::Fire(Owner.Get(), Target, TableSkillLevelData, SpawnPosition, RowTeam(),
+	                                   [this] { return RefreshSource(); }));
 }
 
 void SkillBase::HookOwner(UnitEvent UnitActor::*event, std::function<void(UnitActor*)> handler)

@@ -100,6 +100,8 @@ protected:
 	std::string NeedsTargetUnit() const;
 	/// For actions that add the bundle of the row's Stats key: a key without a Stats row does not fit.
 	std::string NeedsStatsRow() const;
+	/// For actions that give the buff of the row's key: a key without a Buff row does not fit.
+	std::string NeedsBuffRow() const;
 	/// The modifiers of the Stats row the row names (checked when the skill was made).
 	const StatModifiers& RowStats() const;
 
@@ -121,6 +123,9 @@ protected:
 	void StartRoutine(Engine::Routine routine);
 	/// A new token for the action's next wait, cancelling the previous one's.
 	Engine::CancellationToken RefreshSource();
+	/// The machine guns' burst (MachineGunBurst): finds the target, spawn point and aim again, and
+	/// shoots nothing when the target is out of reach by then.
+	void StartBurst();
 
 	/// Adds a handler to one of the owner's events, once: later calls for the same event add
 	/// nothing. It stays until the skill is released, and never runs after that.
@@ -135,7 +140,6 @@ protected:
 private:
 	bool Build();
 	void SpawnRangeAsync(UnitActor* target);
-	void ShowRange();
 	Engine::Routine ChargeThenExecute(UnitRef target, Engine::CancellationToken token);
 	void UnhookOwner();
 	void CountAttack();

@@ -8,6 +8,7 @@
 #include "game/combat/GameHierachy.h"
 #include "game/combat/PoolManager.h"
 #include "game/combat/SkillObjectProj.h"
+#include "game/combat/UnitActor.h"
 #include "game/combat/UtilDamage.h"
 
 ProjParam UtilProj::GetParam(const Korvo::Table::TableSkillLevelData& t, int damage, float scale, float knockback,
@@ -55,6 +56,17 @@ ProjParam UtilProj::GetParam(const Korvo::Table::TableSkillLevelData& t, int dam
 {
 	return GetParam(t, damage, scale, knockback, 1.0f, bounce, pierce, targetTeam, start, Engine::Vector3::Zero(),
 	                GameHierachy::Bullet(), nullptr);
+}
+
+ProjParam UtilProj::GetWeaponParam(const UnitActor* owner, const Korvo::Table::TableSkillLevelData& t, Team targetTeam,
+                                   Engine::Vector3 start, Engine::Vector3 direction, Engine::Transform* parent)
+{
+	if (!owner)
+		return GetParam(t, 0, 1.0f, 0.0f, 1.0f, 0, 0, targetTeam, start, direction, parent, nullptr);
+	const Stats& stats = owner->stats;
+	return GetParam(t, static_cast<int>(stats[StatsType::Damage]), stats[StatsType::ProjScale],
+	                stats[StatsType::Knockback], 1.0f, static_cast<int>(stats[StatsType::Bounce]),
+	                static_cast<int>(stats[StatsType::Pierce]), targetTeam, start, direction, parent, nullptr);
 }
 
 SkillObjectProj* UtilProj::Create(UnitActor* owner, const ProjParam& projParam)

@@ -27,6 +27,11 @@ public:
 	static ProjParam GetParam(const Korvo::Table::TableSkillLevelData& t, int damage, float scale, float knockback,
 	                          int bounce, int pierce, Team targetTeam, Engine::Vector3 start);
 
+	/// A shot of `t` with the owner's weapon numbers: Damage, ProjScale, Knockback, Bounce and
+	/// Pierce, lifetime factor 1 (no damage without an owner).
+	static ProjParam GetWeaponParam(const UnitActor* owner, const Korvo::Table::TableSkillLevelData& t, Team targetTeam,
+	                                Engine::Vector3 start, Engine::Vector3 direction, Engine::Transform* parent);
+
 	/// One shot of the param's template from the bullet pool; null when the pool has none.
 	static SkillObjectProj* Create(UnitActor* owner, const ProjParam& projParam);
 	/// `count` shots, the k-th turned about z by (k − (count − 1) / 2) × angle degrees from the

@@ -152,6 +152,78 @@ void SkillIcons(Engine::SpriteAtlas& atlas)
 	     });
 }
 
+/// The later skills: a launcher's bolts, a syringe, a serum vial, a boot over magma, golden
+/// shields, a horseshoe magnet, a bandage and a heavy barrel.
+void LaterSkillIcons(Engine::SpriteAtlas& atlas)
+{
+	const Color tile = Rgb(214, 104, 44);
+	const Color berserk = Rgb(200, 40, 50);
+	Icon(atlas, "Icon_Skill_111", Rgb(60, 50, 120),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillEllipse({64, 98}, {42, 16}, Rgb(120, 120, 150));
+		     for (float x : {44.0f, 78.0f})
+			     p.FillPolygon({{x + 6, 88}, {x - 10, 58}, {x + 2, 58}, {x - 4, 22}, {x + 16, 66}, {x + 4, 66}}, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_112", berserk,
+	     [](BitmapPainter& p)
+	     {
+		     p.StrokeLine({30, 98}, {84, 44}, 18, kWhite);
+		     p.StrokeLine({36, 92}, {72, 56}, 8, Rgb(255, 200, 40));
+		     p.StrokeLine({84, 44}, {104, 24}, 4, kSteel);
+		     p.StrokeLine({22, 90}, {38, 106}, 6, kInk);
+	     });
+	Icon(atlas, "Icon_Skill_113", berserk,
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({46, 22, 36, 76}, kWhite, 8);
+		     p.FillRect({50, 26, 28, 46}, Rgb(80, 220, 120), 6);
+		     p.FillRect({42, 94, 44, 14}, kInk, 4);
+	     });
+	Icon(atlas, "Icon_Skill_114", Rgb(150, 40, 30),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillEllipse({64, 28}, {48, 12}, Rgb(255, 120, 20));
+		     p.FillPolygon({{44, 104}, {70, 104}, {70, 56}, {96, 48}, {96, 34}, {44, 34}}, Rgb(90, 70, 60));
+		     p.FillCircle({28, 40}, 6, kGold);
+		     p.FillCircle({104, 44}, 5, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_115", tile,
+	     [](BitmapPainter& p)
+	     {
+		     Shield(p, kInk, kGold);
+		     p.FillRing({64, 64}, 54, 48, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_116", Rgb(70, 40, 130),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRing({64, 60}, 38, 20, Rgb(220, 50, 60));
+		     p.FillRect({20, 60, 88, 44}, Rgb(70, 40, 130));
+		     p.FillRect({26, 60, 18, 30}, Rgb(220, 50, 60));
+		     p.FillRect({84, 60, 18, 30}, Rgb(220, 50, 60));
+		     p.FillRect({26, 88, 18, 12}, kSteel);
+		     p.FillRect({84, 88, 18, 12}, kSteel);
+		     p.StrokeCircle({64, 60}, 50, 3, Rgb(190, 150, 255));
+	     });
+	Icon(atlas, "Icon_Skill_117", Rgb(40, 140, 90),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({22, 46, 84, 36}, Rgb(240, 225, 200), 14);
+		     p.FillRect({50, 46, 28, 36}, kWhite, 4);
+		     p.FillRect({58, 52, 12, 24}, Rgb(220, 50, 60));
+		     p.FillRect({52, 58, 24, 12}, Rgb(220, 50, 60));
+	     });
+	Icon(atlas, "Icon_Skill_118", tile,
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({18, 50, 62, 28}, kInk, 6);
+		     p.FillRect({78, 56, 32, 16}, kSteel, 3);
+		     p.FillRect({30, 26, 16, 26}, kInk, 4);
+		     for (float y : {40.0f, 88.0f})
+			     p.FillRect({86, y - 5, 22, 10}, kGold, 3);
+	     });
+}
+
 void StatIcons(Engine::SpriteAtlas& atlas)
 {
 	const Color tile = Rgb(36, 126, 150);
@@ -238,6 +310,7 @@ std::shared_ptr<Engine::SpriteAtlas> Build()
 {
 	auto atlas = std::make_shared<Engine::SpriteAtlas>(std::string(AbilityArt::kAtlasName));
 	SkillIcons(*atlas);
+	LaterSkillIcons(*atlas);
 	StatIcons(*atlas);
 	Panel(*atlas, AbilityArt::kStatPanel, Rgb(20, 60, 80), Rgb(44, 130, 160));
 	Panel(*atlas, AbilityArt::kSkillPanel, Rgb(90, 40, 16), Rgb(196, 110, 50));

@@ -7,6 +7,7 @@
 #include "Korvo/DB/Table.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Mathf.h"
 #include "engine/NavMesh.h"
 #include "engine/Physics2D.h"
 #include "engine/Time.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "game/combat/HeroActor.h"
 #include "game/combat/Masks.h"
+#include "game/combat/RangeCircle.h"
 #include "game/combat/Team.h"
 #include "game/combat/UnitManager.h"
 #include "game/combat/UtilUnit.h"
@@ -43,6 +45,12 @@ constexpr float kTooClose = 0.45f;
 constexpr float kTooFar = 0.9f;
 /// Seconds of game time between two turns of the hero's circling.
 constexpr double kTurnSeconds = 2.5;
+/// Seconds of game time a target may go unhurt under the hero's fire before the hero closes in,
+/// and how long it then walks toward it.
+constexpr double kNoHitSeconds = 3.0;
+constexpr double kCloseInSeconds = 2.0;
+/// How far beyond a marker's edge the hero keeps out of it.
+constexpr float kDodgeMargin = 0.6f;
 
 Engine::Vector2 Flat(Engine::Vector3 v)
 {
@@ -55,6 +63,42 @@ std::optional<Engine::Vector2> Normalised(Engine::Vector2 v)
 	if (length < 1e-3f)
 		return std::nullopt;
 	return v / length;
+}
+
+Engine::Vector2 Turned(Engine::Vector2 v, float degrees)
+{
+	const float radians = degrees * Engine::Mathf::Deg2Rad;
+	const float c = std::cos(radians), s = std::sin(radians);
+	return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+/// The nearest walkable point just outside the first warning marker the hero stands in, if any:
+/// straight away from its centre, or turned along its edge when a wall is behind. The hero's own
+/// markers ride along with it and are no danger to it.
+std::optional<Engine::Vector3> Refuge(const HeroActor& hero)
+{
+	const Engine::Vector3 at = hero.GetPosition();
+	for (const RangeCircle* marker : RangeCircle::Shown())
+	{
+		if (marker->GetTransform()->GetParent() == hero.GetTransform())
+			continue;
+		const Engine::Vector3 centre = marker->GetTransform()->GetPosition();
+		const Engine::Vector2 out = Flat(at - centre);
+		const float reach = marker->GetReach() + kDodgeMargin;
+		if (out.Magnitude() >= reach)
+			continue;
+		const Engine::Vector2 away = Normalised(out).value_or(Engine::Vector2{1.0f, 0.0f});
+		for (float degrees : {0.0f, 40.0f, -40.0f, 80.0f, -80.0f, 120.0f, -120.0f})
+		{
+			const Engine::Vector2 way = Turned(away, degrees) * reach;
+			Engine::NavMeshHit hit;
+			if (Engine::NavMesh::SamplePosition(centre + Engine::Vector3{way.x, way.y, 0.0f}, hit, 0.3f,
+			                                    Engine::NavMesh::kAllAreas))
+				return hit.position;
+		}
+		return centre + Engine::Vector3{away.x, away.y, 0.0f} * reach;
+	}
+	return std::nullopt;
 }
 
 /// How much a card is worth to the autoplay: new skills first while there is room, then their
@@ -216,11 +260,30 @@ std::optional<Engine::Vector2> AutoPlayer::WayTo(Engine::Vector3 from, Engine::V
 	return Normalised(Flat(to - from));
 }
 
+bool AutoPlayer::ClosingIn(const UnitActor& target)
+{
+	const double now = Engine::Time::GameTime();
+	if (target.GetInitialID() != m_watchedId || target.CurrentHp() < m_watchedHp)
+	{
+		m_watchedId = target.GetInitialID();
+		m_watchedHp = target.CurrentHp();
+		m_lastLanded = now;
+	}
+	if (now - m_lastLanded > kNoHitSeconds)
+	{
+		m_closeInUntil = now + kCloseInSeconds;
+		m_lastLanded = now;
+	}
+	return now < m_closeInUntil;
+}
+
 std::optional<Engine::Vector2> AutoPlayer::SteerHero(HeroActor& hero)
 {
 	UnitManager* units = UnitManager::Instance();
 	UnitActor* nearest = units ? units->FindNearEnemy(&hero) : nullptr;
 	const Engine::Vector3 at = hero.GetPosition();
+	if (const auto refuge = Refuge(hero))
+		return WayTo(at, *refuge);
 	if (!nearest)
 	{
 		// Nothing to fight: on toward the exit, which wakes the groups waiting on the way and,
@@ -241,8 +304,9 @@ std::optional<Engine::Vector2> AutoPlayer::SteerHero(HeroActor& hero)
 		m_nextTurn = Engine::Time::GameTime() + kTurnSeconds;
 	}
 	// Shots would stop at a wall or tree in between: walk round it first.
-	const bool blocked = static_cast<bool>(
-	    Engine::Physics2D::Raycast(Flat(at), toEnemy, distance, static_cast<uint32_t>(Masks::Wall())));
+	const bool blocked = static_cast<bool>(Engine::Physics2D::Raycast(Flat(at), toEnemy, distance,
+	                                                                  static_cast<uint32_t>(Masks::Wall()))) ||
+	                     ClosingIn(*nearest);
 	if (distance > range * kTooFar || blocked)
 		return WayTo(at, nearest->GetPosition());
 	if (distance >= range * kTooClose && !hurt)

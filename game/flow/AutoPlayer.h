@@ -12,6 +12,7 @@
 class AutoPlayInput;
 class BaseUIPopup;
 class HeroActor;
+class UnitActor;
 class UIAbilityChoicePopup;
 class UIGameResultPopup;
 class UIUpgradePopup;
@@ -49,6 +50,9 @@ private:
 	/// The first step of the walkable way to a point, as a unit direction.
 	static std::optional<Engine::Vector2> WayTo(Engine::Vector3 from, Engine::Vector3 to);
 	void ClickAt(const Engine::Component* widget);
+	/// True while the hero should close in on its target although the line of sight looks clear:
+	/// shots that land nowhere for a while graze an obstacle the thin sight line misses.
+	bool ClosingIn(const UnitActor& target);
 
 	std::shared_ptr<AutoPlayInput> m_input;
 	Engine::Ref<UIGameResultPopup> m_reported;
@@ -58,4 +62,9 @@ private:
 	/// Which way the hero circles its target; it turns now and then.
 	float m_circle = 1.0f;
 	double m_nextTurn = 0.0;
+	/// The target watched for landing shots, its health when last hit, and when that was.
+	int m_watchedId = 0;
+	int m_watchedHp = 0;
+	double m_lastLanded = 0.0;
+	double m_closeInUntil = 0.0;
 };

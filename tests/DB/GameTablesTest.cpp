@@ -89,8 +89,8 @@ const std::set<std::string> SkillClasses = {"SkillAction_MachineGun",
 
 TEST_F(GameTables, EveryTableLoadsWithItsRows)
 {
-	EXPECT_EQ(RowCount<Table::Ability>(), 17u);
-	EXPECT_EQ(RowCount<Table::AbilityLevel>(), 92u);
+	EXPECT_EQ(RowCount<Table::Ability>(), 25u);
+	EXPECT_EQ(RowCount<Table::AbilityLevel>(), 132u);
 	EXPECT_EQ(RowCount<Table::ActiveAbility>(), 0u);
 	EXPECT_NE(Table::ActiveAbility::GetTable(), nullptr);
 	EXPECT_EQ(RowCount<Table::Buff>(), 11u);
@@ -101,10 +101,10 @@ TEST_F(GameTables, EveryTableLoadsWithItsRows)
 	EXPECT_EQ(RowCount<Table::Projectile>(), 5u);
 	EXPECT_EQ(RowCount<Table::RetryBooster>(), 3u);
 	EXPECT_EQ(RowCount<Table::Room>(), 121u);
-	EXPECT_EQ(RowCount<Table::Skill>(), 22u);
-	EXPECT_EQ(RowCount<Table::SkillLevel>(), 62u);
+	EXPECT_EQ(RowCount<Table::Skill>(), 30u);
+	EXPECT_EQ(RowCount<Table::SkillLevel>(), 102u);
 	EXPECT_EQ(RowCount<Table::SpawnLevel>(), 53u);
-	EXPECT_EQ(RowCount<Table::Stats>(), 82u);
+	EXPECT_EQ(RowCount<Table::Stats>(), 88u);
 	EXPECT_EQ(RowCount<Table::Unit>(), 11u);
 	EXPECT_EQ(RowCount<Table::Upgrade>(), 3u);
 	EXPECT_EQ(RowCount<Table::UserLevel>(), 55u);

@@ -169,3 +169,16 @@ TEST_F(BattlePassTest, TheSeasonRunsForItsDaysFromItsStart)
 	const auto remain = pass.GetSeasonRemainTime(start + std::chrono::hours(24));
 	EXPECT_EQ(std::chrono::duration_cast<std::chrono::hours>(remain).count(), 34 * 24) << "35 days, one gone";
 }
+
+TEST_F(BattlePassTest, OpenedWithoutARecordItShowsTheUserDatasBattlePass)
+{
+	const auto other = std::make_shared<ExampleUserBattlePassData>();
+	UIStateManager::Send(ExampleUIPopupMessages::OpenBattlePassPopup, ExampleUIBattlePassPopupParam::Create(other));
+	ASSERT_NE(Top<ExampleUIBattlePassPopupState>(), nullptr);
+	EXPECT_EQ(Top<ExampleUIBattlePassPopupState>()->Model()->Data(), other.get());
+	UIStateManager::Send(EventName::ClosePopup);
+
+	const auto popup = Open();
+	EXPECT_EQ(popup->Model()->Data(), data.get()) << "not the pass of the record's last opening";
+	EXPECT_TRUE(popup->Model()->isPremium);
+}

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SkillTestSupport.h"
+#include "ActionWorld.h"
 #include "engine/Log.h"
 #include "engine/Mathf.h"
 #include "game/combat/EffectObject.h"
@@ -20,63 +20,6 @@ using namespace Engine;
 
 namespace
 {
-using Cells = std::map<std::string, std::string>;
-
-/// A hero at the origin with the skill under test ("Test_Action", raised by hand at a room
-/// arrival unless its row says otherwise) and a slime in reach.
-class ActionWorld : public SkillTest
-{
-public:
-	using SkillTest::Projectiles;
-	using SkillTest::SkillOf;
-	using SkillTest::skills;
-	using UnitTest::Buffs;
-	using UnitTest::Frames;
-	using UnitTest::Seconds;
-	using UnitTest::Spawn;
-
-	void Build(const Cells& cells, const std::map<std::string, Cells>& extraRows = {})
-	{
-		Cells row = cells;
-		row.try_emplace("condition", "ConditionRoomArrival");
-		row.try_emplace("target", "Enemy");
-		row.try_emplace("interval", "100");
-		for (const auto& [group, extra] : extraRows)
-			AddSkillRow(group, extra);
-		AddSkillRow("Test_Action", row);
-		hero = Spawn<HeroActor>("Unit_1", Team::Player1);
-		units->SetTagAs("Player", hero);
-		slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
-		hero->AddActiveSkill("Test_Action", 1);
-		skill = SkillOf(hero, "Test_Action");
-		ASSERT_NE(skill, nullptr);
-	}
-	/// Raises the skill's condition on the hero with a unit to pass on.
-	bool Fire(UnitActor* target) { return hero->UseActiveSkill(skill->GetTableSkillLevelData()->condition(), target); }
-	static float Degrees(Vector3 direction) { return std::atan2(direction.y, direction.x) * Mathf::Rad2Deg; }
-	/// The flight direction of a shot, in degrees.
-	static float Heading(const SkillObjectProj* shot) { return Degrees(shot->GetTransform()->Up()); }
-	static Vector3 At(const Component* component) { return component->GetTransform()->GetPosition(); }
-	static void ExpectNear(Vector3 actual, Vector3 expected, const char* what)
-	{
-		EXPECT_LT(Vector3::Distance(actual, expected), 1e-3f) << what;
-	}
-	/// The effects out now of one name.
-	static int Effects(std::string_view name, const Transform* under = nullptr)
-	{
-		std::vector<EffectObject*> found;
-		(under ? under : GameHierachy::Effect())->GetGameObject()->GetComponentsInChildren(found);
-		int count = 0;
-		for (const EffectObject* effect : found)
-			count += effect->GetGameObject()->GetName() == name;
-		return count;
-	}
-
-	HeroActor* hero = nullptr;
-	UnitActor* slime = nullptr;
-	SkillBase* skill = nullptr;
-};
-
 struct ActionCase
 {
 	const char* name;
@@ -93,16 +36,6 @@ void PrintTo(const ActionCase& c, std::ostream* out)
 class SkillActionTest : public ActionWorld, public ::testing::WithParamInterface<ActionCase>
 {
 };
-
-const Cells kShot = {
-    {"prefabProj", "Proj_Bullet"}, {"moveSpeed", "12"}, {"damageRate", "1"}, {"lifeTime", "2"}, {"rangeRadius", "1"}};
-
-Cells With(Cells cells, const Cells& more)
-{
-	for (const auto& [name, value] : more)
-		cells[name] = value;
-	return cells;
-}
 
 /// The heading of the hero's aim at the slime, from its hand.
 float AimAtSlime(ActionWorld& w)

@@ -243,5 +243,5 @@ TEST_F(SkillBaseTest, EverySkillOfTheDesignDataIsMade)
 		EXPECT_NE(SkillBase::Instantiate(owner, row.group(), row.level()), nullptr) << key << ": " << captured.Text();
 		++made;
 	}
-	EXPECT_EQ(made, 62);
+	EXPECT_EQ(made, 102);
 }

@@ -1,0 +1,23 @@
+#include "game/combat/Zelto/SkillAction_MedicalBandage.h"
+
+#include "game/combat/UnitActor.h"
+#include "game/combat/UtilDamage.h"
+#include "game/combat/UtilUnit.h"
+
+namespace Zelto
+{
+
+void SkillAction_MedicalBandage::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	HookOwner(&UnitActor::onKill, [this](UnitActor* killed) { OnKill(killed); });
+}
+
+void SkillAction_MedicalBandage::OnKill(UnitActor* /*killedUnit*/)
+{
+	UnitActor* owner = Owner.Get();
+	if (UtilUnit::IsValid(owner))
+		owner->TakeHeal(owner, UtilDamage::ToInt(owner->stats.Health() * TableSkillLevelData->healRate()));
+}
+
+} // namespace Zelto

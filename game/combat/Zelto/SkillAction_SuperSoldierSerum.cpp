@@ -1,0 +1,20 @@
+#include "game/combat/Zelto/SkillAction_SuperSoldierSerum.h"
+
+#include "game/combat/UnitActor.h"
+
+namespace Zelto
+{
+
+void SkillAction_SuperSoldierSerum::Execute(UnitActor* target)
+{
+	SkillBase::Execute(target);
+	m_buff.Add(Owner.Get(), TableSkillLevelData->buff(), TableSkillLevelData->duration());
+}
+
+void SkillAction_SuperSoldierSerum::Release()
+{
+	SkillBase::Release();
+	m_buff.Remove(Owner.Get());
+}
+
+} // namespace Zelto

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/combat/SkillBase.h"
+#include "game/combat/Zelto/OwnerBuff.h"
+
+namespace Zelto
+{
+
+/// Each execution gives the owner the buff its row names for the row's duration (not scaled by
+/// EffectDuration); the buff goes with the skill.
+class SkillAction_SuperSoldierSerum : public SkillBase
+{
+public:
+	using SkillBase::SkillBase;
+
+	void Execute(UnitActor* target) override;
+	void Release() override;
+
+protected:
+	std::string CheckRow() const override { return NeedsBuffRow(); }
+
+private:
+	OwnerBuff m_buff;
+};
+
+} // namespace Zelto
