@@ -6,10 +6,13 @@
 namespace Korvo::UI
 {
 
-/// The view of the network check (locked until the device is online and the player confirms), on its template
-/// "Prefab/Template/TemplateUINetworkCheckPopup".
+/// The view of the network check, on its template "Prefab/Template/TemplateUINetworkCheckPopup":
+/// it stays, locked, until the player confirms while the device can reach the internet.
 class ExampleUINetworkCheckPopupView : public ExampleUIPopupView<ExampleUINetworkCheckPopupModel>
 {
+public:
+	/// Online: unlocks, runs the confirm callback once and closes; offline: nothing.
+	void OnConfirmClick();
 };
 
 } // namespace Korvo::UI

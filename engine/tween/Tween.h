@@ -54,6 +54,9 @@ public:
 	Tween& OnKill(std::function<void()> callback);
 	/// Starts from `value` instead of the current one; T must be the tween's value type.
 	template <typename T> Tween& From(T value);
+	/// Gives a kept tween (SetAutoKill(false)) a new start and end for its next Restart; T must be
+	/// the tween's value type.
+	template <typename T> Tween& ChangeValues(T start, T end);
 
 	Tween& Play();
 	Tween& Pause();
@@ -82,6 +85,13 @@ template <typename T> Tween& Tween::From(T value)
 {
 	if (auto* typed = As<T>(); typed && !typed->IsStarted())
 		typed->SetFrom(value);
+	return *this;
+}
+
+template <typename T> Tween& Tween::ChangeValues(T start, T end)
+{
+	if (auto* typed = As<T>())
+		typed->ChangeValues(start, end);
 	return *this;
 }
 

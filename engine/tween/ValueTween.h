@@ -82,6 +82,14 @@ public:
 		m_from = value;
 		m_hasFrom = true;
 	}
+	/// A kept tween's new path, for its next Restart: from `start` to `end` (absolute).
+	void ChangeValues(T start, T end)
+	{
+		SetFrom(start);
+		m_start = start;
+		m_end = end;
+		m_relative = false;
+	}
 	/// The end is an offset from the start value.
 	void SetRelative(bool relative) { m_relative = relative; }
 	void SetShape(Shape shape) { m_shape = std::move(shape); }

@@ -209,6 +209,11 @@ TEST_F(TweenTest, KeptTweenRestartsFromTheValuesItFirstRead)
 	EXPECT_FLOAT_EQ(transform->GetLocalScale().x, 1.0f) << "restarted from the scale it first read";
 	Seconds(0.1);
 	EXPECT_FLOAT_EQ(transform->GetLocalScale().x, 0.5f);
+
+	press.ChangeValues(Vector3{2, 2, 2}, Vector3{3, 3, 3}).Restart();
+	EXPECT_FLOAT_EQ(transform->GetLocalScale().x, 2.0f) << "a new path for the kept tween";
+	Seconds(0.1);
+	EXPECT_FLOAT_EQ(transform->GetLocalScale().x, 3.0f);
 }
 
 TEST_F(TweenTest, SequenceRunsItemsInTurnReadingEachStartWhenReached)

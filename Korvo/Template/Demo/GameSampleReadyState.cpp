@@ -1,0 +1,24 @@
+#include "Korvo/Template/Demo/GameSampleReadyState.h"
+
+#include "Korvo/GameStateManager.h"
+#include "Korvo/Template/Demo/GameSampleRunState.h"
+#include "Korvo/Template/Demo/UISampleReadyState.h"
+#include "Korvo/UIStateManager.h"
+
+namespace Korvo::Demo
+{
+
+void GameSampleReadyState::SetParams(EventParamPtr stateParams)
+{
+	BaseGameSampleState::SetParams(std::move(stateParams));
+	IsSceneLoad = false;
+}
+
+void GameSampleReadyState::OnEnter()
+{
+	BaseGameSampleState::OnEnter();
+	SetNextStateImmediately(StateClass::Of<GameSampleRunState>(), nullptr);
+	UIStateManager::Instance()->SetNextState<UISampleReadyState>();
+}
+
+} // namespace Korvo::Demo

@@ -1,0 +1,17 @@
+#include "Korvo/Template/Demo/UIAttendancePopup.h"
+
+#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Template/ExampleUIAttendancePopupParam.h"
+
+namespace Korvo::Demo
+{
+
+void UIAttendancePopup::OnEnterModel()
+{
+	UIBasePopup::OnEnterModel();
+	std::shared_ptr<UI::ExampleUIAttendancePopupParam> record;
+	if (IEventParamExtensions::TryCast(Param, record) && record)
+		Model->OnEnter(record);
+}
+
+} // namespace Korvo::Demo

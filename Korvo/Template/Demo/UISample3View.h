@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Korvo/IUIBaseView.h"
+#include "Korvo/Template/Demo/UISampleTabs.h"
+#include "engine/Ref.h"
+#include "engine/ui/Text.h"
+
+namespace Korvo::Demo
+{
+
+/// The lobby's third tab: the buttons that open the template popups and show a toast.
+class UISample3View : public IUIBaseView<UISample3Model>
+{
+public:
+	Engine::Ref<Engine::Text> testText;
+
+	void OnAttendanceClick();
+	void OnToast();
+	void OnAlertClick();
+	void OnRatingUsClick();
+	void OnTermsAgreeUsClick();
+	void OnNetworkCheckClick();
+	void OnRewardMultiClick();
+	void OnBattlePassClick();
+	void OnAttPromptClick();
+	void OnSettingClick();
+	void OnCloudDataClick();
+	void OnLanguageClick();
+	void OnAttendanceClick_NonFrameWork();
+};
+
+} // namespace Korvo::Demo

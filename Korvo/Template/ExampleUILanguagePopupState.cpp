@@ -1,0 +1,27 @@
+#include "Korvo/Template/ExampleUILanguagePopupState.h"
+
+#include "Korvo/EventMessage.h"
+#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Template/Demo/ExampleEventName.h"
+#include "Korvo/Template/Demo/ExampleLocalizeManager.h"
+#include "Korvo/Template/Demo/ExampleResourceManager.h"
+#include "Korvo/Template/ExampleUserDataManager.h"
+
+namespace Korvo::UI
+{
+
+void ExampleUILanguagePopupState::OnEvent(EventMessage& msg)
+{
+	ExampleUIPopupState::OnEvent(msg);
+	Engine::SystemLanguage language = Engine::SystemLanguage::English;
+	if (msg.Msg() != Demo::ExampleEventName::OnLanguage || !IEventParamExtensions::TryCast(msg.InParams(), language))
+		return;
+	Demo::ExampleResourceManager::ClearFontAssetData();
+	Demo::ExampleLocalizeManager::Instance()->ChangeLanguage(language);
+	if (const auto& data = UserData::ExampleUserDataManager::UserData())
+		data->Save();
+	if (ExampleUILanguagePopupView* view = View())
+		view->OnRefresh();
+}
+
+} // namespace Korvo::UI

@@ -1,0 +1,18 @@
+#include "Korvo/Template/ExampleUINetworkCheckPopupView.h"
+
+#include "engine/Reachability.h"
+
+namespace Korvo::UI
+{
+
+void ExampleUINetworkCheckPopupView::OnConfirmClick()
+{
+	UIBasePopupParam<>* record = Model() ? Model()->BaseParam().get() : nullptr;
+	if (!record || !Engine::Reachability::IsInternetReachable())
+		return;
+	record->SetIsLockClose(false);
+	RunConfirmOnce();
+	OnCloseClick();
+}
+
+} // namespace Korvo::UI

@@ -1,0 +1,12 @@
+#include "Korvo/Template/Network/ExampleNetworkConnectGame.h"
+
+namespace Korvo::Demo
+{
+
+ExampleNetworkConnectGame::ExampleNetworkConnectGame()
+{
+	InitStub(Stub);
+	RegisterCommand(PacCommands, Stub);
+}
+
+} // namespace Korvo::Demo
