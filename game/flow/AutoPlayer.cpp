@@ -49,6 +49,11 @@ constexpr double kTurnSeconds = 2.5;
 /// and how long it then walks toward it.
 constexpr double kNoHitSeconds = 3.0;
 constexpr double kCloseInSeconds = 2.0;
+/// Seconds of game time the hero may push without getting kProgress units anywhere before it
+/// steps aside, and how long it then steps aside.
+constexpr double kStuckSeconds = 1.5;
+constexpr double kSidestepSeconds = 1.0;
+constexpr float kProgress = 0.5f;
 /// How far beyond a marker's edge the hero keeps out of it.
 constexpr float kDodgeMargin = 0.6f;
 
@@ -146,11 +151,42 @@ void AutoPlayer::Update()
 		return;
 	GameSystem* system = GameSystem::Instance();
 	HeroActor* hero = system ? system->Player() : nullptr;
-	m_input->Steer(hero && UtilUnit::IsValid(hero) && Room::IsRoomPlaying ? SteerHero(*hero) : std::nullopt);
-	if (hero && !Room::IsRoomPlaying && system->CurrentRoom() && system->CurrentRoom()->GetRoomEscape() &&
-	    system->CurrentRoom()->GetRoomEscape()->IsOpen())
-		m_input->Steer(
-		    WayTo(hero->GetPosition(), system->CurrentRoom()->GetRoomEscape()->GetTransform()->GetPosition()));
+	if (!hero || !UtilUnit::IsValid(hero))
+	{
+		m_input->Steer(std::nullopt);
+		return;
+	}
+	std::optional<Engine::Vector2> steer;
+	const RoomEscape* exit = system->CurrentRoom() ? system->CurrentRoom()->GetRoomEscape() : nullptr;
+	if (Room::IsRoomPlaying)
+		steer = SteerHero(*hero);
+	else if (exit && exit->IsOpen())
+		steer = WayTo(hero->GetPosition(), exit->GetTransform()->GetPosition());
+	m_input->Steer(Unstuck(*hero, steer));
+}
+
+std::optional<Engine::Vector2> AutoPlayer::Unstuck(const HeroActor& hero, std::optional<Engine::Vector2> steer)
+{
+	const double now = Engine::Time::GameTime();
+	if (now < m_sidestepUntil)
+		return m_sidestep;
+	const Engine::Vector3 at = hero.GetPosition();
+	if (!steer || Engine::Vector3::Distance(at, m_pushFrom) > kProgress)
+	{
+		m_pushStart = now;
+		m_pushFrom = at;
+		return steer;
+	}
+	if (now - m_pushStart < kStuckSeconds)
+		return steer;
+	// Pushing for a while without getting anywhere: a rock or corner the way runs through.
+	// Step aside, to the other side than last time.
+	m_side = -m_side;
+	m_sidestep = Engine::Vector2{-steer->y, steer->x} * m_side;
+	m_sidestepUntil = now + kSidestepSeconds;
+	m_pushStart = m_sidestepUntil;
+	m_pushFrom = at;
+	return m_sidestep;
 }
 
 bool AutoPlayer::HandlePopup(BaseUIPopup* popup)

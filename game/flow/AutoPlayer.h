@@ -53,6 +53,8 @@ private:
 	/// True while the hero should close in on its target although the line of sight looks clear:
 	/// shots that land nowhere for a while graze an obstacle the thin sight line misses.
 	bool ClosingIn(const UnitActor& target);
+	/// The steering, or a step aside when it has pushed the hero against something for a while.
+	std::optional<Engine::Vector2> Unstuck(const HeroActor& hero, std::optional<Engine::Vector2> steer);
 
 	std::shared_ptr<AutoPlayInput> m_input;
 	Engine::Ref<UIGameResultPopup> m_reported;
@@ -67,4 +69,10 @@ private:
 	int m_watchedHp = 0;
 	double m_lastLanded = 0.0;
 	double m_closeInUntil = 0.0;
+	/// Where and when the current push began, and the step aside under way.
+	Engine::Vector3 m_pushFrom;
+	double m_pushStart = 0.0;
+	Engine::Vector2 m_sidestep;
+	double m_sidestepUntil = 0.0;
+	float m_side = 1.0f;
 };
