@@ -1,6 +1,7 @@
 // A whole chapter played headless by the game program itself: one autoplayed run of chapter 1 by a
-// hero whose permanent upgrades are all bought, so that it goes through every room to the last
-// boss. The figure to read is "x_real_time": seconds of play per second of wall clock.
+// hero whose permanent upgrades are all bought, so that it goes through most or all of the rooms
+// ("rooms" is where the run ended, "cleared" 1 when it beat the last boss). The figure to read is "x_real_time":
+// seconds of play per second of wall clock.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,7 +46,8 @@ Ending ReadEnding(const std::filesystem::path& dataDir)
 	return ending;
 }
 
-/// A fresh data folder whose player has bought every upgrade to its last level.
+/// A fresh data folder whose player has finished a game (so the upgrades count) and bought every
+/// upgrade to its last level.
 std::filesystem::path UpgradedPlayer()
 {
 	std::string pattern = (std::filesystem::temp_directory_path() / "korvo-bench-XXXXXX").string();
@@ -53,6 +55,8 @@ std::filesystem::path UpgradedPlayer()
 	Engine::Preferences::Open(dir / "preferences.db");
 	for (const char* key : {"user.damageLv", "user.healthLv", "user.atkItvLv"})
 		Engine::Preferences::SetInt(key, 20);
+	Engine::Preferences::SetInt("play_count", 1);
+	Engine::Preferences::SetInt("fail_count", 1);
 	Engine::Preferences::Save();
 	Engine::Preferences::Close();
 	return dir;
@@ -66,8 +70,8 @@ void WholeChapter(benchmark::State& state)
 	{
 		state.PauseTiming();
 		const std::filesystem::path dir = UpgradedPlayer();
-		const std::string command = std::string("'") + KORVO_GAME_BINARY +
-		                            "' --headless --autoplay --runs 1 --seed 1 --data-dir '" + dir.string() +
+		const std::string command = std::string("'") + KORVO_GAME_BINARY + "' --headless --autoplay --runs 1 --seed " +
+		                            std::to_string(state.range(0)) + " --data-dir '" + dir.string() +
 		                            "' >/dev/null 2>&1";
 		state.ResumeTiming();
 		const auto start = std::chrono::steady_clock::now();
@@ -87,6 +91,6 @@ void WholeChapter(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(WholeChapter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(WholeChapter)->ArgName("seed")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();
