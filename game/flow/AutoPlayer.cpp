@@ -1,8 +1,10 @@
 #include "game/flow/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
+#include <random>
 
 #include "Korvo/DB/Table.h"
 #include "engine/Application.h"
@@ -54,6 +56,10 @@ constexpr double kCloseInSeconds = 2.0;
 constexpr double kStuckSeconds = 1.5;
 constexpr double kSidestepSeconds = 1.0;
 constexpr float kProgress = 0.5f;
+/// Seconds of game time without a kill, a hit or a new room after which the hero wanders the room, and
+/// how long it walks toward each point it picks.
+constexpr double kNoProgressSeconds = 40.0;
+constexpr double kWanderSeconds = 6.0;
 /// How far beyond a marker's edge the hero keeps out of it.
 constexpr float kDodgeMargin = 0.6f;
 
@@ -162,7 +168,40 @@ void AutoPlayer::Update()
 		steer = SteerHero(*hero);
 	else if (exit && exit->IsOpen())
 		steer = WayTo(hero->GetPosition(), exit->GetTransform()->GetPosition());
-	m_input->Steer(Unstuck(*hero, steer));
+	m_input->Steer(Unstuck(*hero, Wander(*system, steer)));
+}
+
+std::optional<Engine::Vector2> AutoPlayer::Wander(const GameSystem& system, std::optional<Engine::Vector2> steer)
+{
+	const double now = Engine::Time::GameTime();
+	const GameManager* manager = GameManager::Instance();
+	const Room* room = system.CurrentRoom();
+	const int kills = manager ? manager->GetKillCount(Team::Player1) + manager->GetKillCount(Team::Player2) : 0;
+	if (room != m_progressRoom || kills != m_progressKills)
+	{
+		m_progressRoom = room;
+		m_progressKills = kills;
+		m_lastProgress = now;
+		m_wanderUntil = 0.0;
+	}
+	const HeroActor* hero = system.Player();
+	if (!room || !hero || now - std::max(m_lastProgress, m_lastHit) < kNoProgressSeconds)
+		return steer;
+	// Nothing has happened for long: a group waits somewhere the usual way does not pass, or the
+	// way to the exit is lost. Walk to some other walkable point of the room for a while.
+	if (now >= m_wanderUntil)
+	{
+		const Engine::Bounds bounds = room->Bounds;
+		const Engine::Vector3 origin = room->GetTransform()->GetPosition() + bounds.Min();
+		std::uniform_real_distribution<float> share(0.0f, 1.0f);
+		const Engine::Vector3 size = bounds.extents * 2.0f;
+		Engine::NavMeshHit hit;
+		const Engine::Vector3 pick =
+		    origin + Engine::Vector3{size.x * share(m_wanderRandom), size.y * share(m_wanderRandom), 0.0f};
+		m_wanderTo = Engine::NavMesh::SamplePosition(pick, hit, 3.0f, Engine::NavMesh::kAllAreas) ? hit.position : pick;
+		m_wanderUntil = now + kWanderSeconds;
+	}
+	return WayTo(hero->GetPosition(), m_wanderTo);
 }
 
 std::optional<Engine::Vector2> AutoPlayer::Unstuck(const HeroActor& hero, std::optional<Engine::Vector2> steer)
@@ -299,6 +338,8 @@ std::optional<Engine::Vector2> AutoPlayer::WayTo(Engine::Vector3 from, Engine::V
 bool AutoPlayer::ClosingIn(const UnitActor& target)
 {
 	const double now = Engine::Time::GameTime();
+	if (target.GetInitialID() == m_watchedId && target.CurrentHp() < m_watchedHp)
+		m_lastHit = now;
 	if (target.GetInitialID() != m_watchedId || target.CurrentHp() < m_watchedHp)
 	{
 		m_watchedId = target.GetInitialID();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "engine/Component.h"
@@ -11,7 +12,9 @@
 
 class AutoPlayInput;
 class BaseUIPopup;
+class GameSystem;
 class HeroActor;
+class Room;
 class UnitActor;
 class UIAbilityChoicePopup;
 class UIGameResultPopup;
@@ -53,6 +56,8 @@ private:
 	/// True while the hero should close in on its target although the line of sight looks clear:
 	/// shots that land nowhere for a while graze an obstacle the thin sight line misses.
 	bool ClosingIn(const UnitActor& target);
+	/// The steering, or a walk to random points of the room when nothing has moved on for long.
+	std::optional<Engine::Vector2> Wander(const GameSystem& system, std::optional<Engine::Vector2> steer);
 	/// The steering, or a step aside when it has pushed the hero against something for a while.
 	std::optional<Engine::Vector2> Unstuck(const HeroActor& hero, std::optional<Engine::Vector2> steer);
 
@@ -69,10 +74,19 @@ private:
 	int m_watchedHp = 0;
 	double m_lastLanded = 0.0;
 	double m_closeInUntil = 0.0;
+	/// When a shot last hurt the watched target.
+	double m_lastHit = 0.0;
 	/// Where and when the current push began, and the step aside under way.
 	Engine::Vector3 m_pushFrom;
 	double m_pushStart = 0.0;
 	Engine::Vector2 m_sidestep;
 	double m_sidestepUntil = 0.0;
 	float m_side = 1.0f;
+	/// The room and kill count last seen changing, and when; the wander under way.
+	const Room* m_progressRoom = nullptr;
+	int m_progressKills = 0;
+	double m_lastProgress = 0.0;
+	Engine::Vector3 m_wanderTo;
+	double m_wanderUntil = 0.0;
+	std::minstd_rand m_wanderRandom{1};
 };
