@@ -74,6 +74,8 @@ void HeroActor::InitSkill()
 
 void HeroActor::TakeHeal(UnitActor* source, int heal)
 {
+	if (IsDead())
+		return;
 	UnitActor::TakeHeal(source, heal);
 	if (heal > 0)
 		IRunBridge::Current().SpawnHealText(this, heal);

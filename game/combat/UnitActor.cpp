@@ -290,6 +290,9 @@ void UnitActor::TakeDamage(UnitActor* source, int damage, bool isCritical, bool 
 
 void UnitActor::TakeHeal(UnitActor* /*source*/, int heal)
 {
+	// The fallen stay fallen: a heart or a heal arriving after the blow must not stand them up.
+	if (m_dead)
+		return;
 	const long long hp = static_cast<long long>(CurrentHp()) + heal;
 	SetCurrentHp(
 	    static_cast<int>(std::clamp<long long>(hp, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));

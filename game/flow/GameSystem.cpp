@@ -129,6 +129,15 @@ void GameSystem::CreatePlayerUnit(Engine::Vector3 worldPosition)
 		hero->GetGameObject()->AddComponent<PlayerDistanceTraveledListener>();
 }
 
+void GameSystem::Update()
+{
+	// A hero can still fall once its room is won (a burn ticking on, a blow already under way);
+	// the room no longer watches it then, so the run is lost here.
+	const HeroActor* hero = m_player.Get();
+	if (hero && hero->IsDead() && !Room::IsRoomPlaying && !m_resultShown)
+		ShowLoseResult();
+}
+
 void GameSystem::ShowWinResult()
 {
 	ShowResult(true);

@@ -45,7 +45,7 @@ public:
 	static void EndGame();
 
 protected:
-	bool WantsUpdates() const override { return false; }
+	void Update() override;
 
 private:
 	/// Logs the result of the run and opens the result popup with it (records, gold, chapter); only

@@ -390,6 +390,25 @@ TEST_F(RoomTest, AHeroWhoFallsLosesTheRoomAndNoLaterPhaseSpawns)
 	EXPECT_TRUE(Room::IsRoomPlaying) << "a lost room stays playing";
 }
 
+TEST_F(RoomTest, AHeroWhoFallsAfterWinningTheRoomLosesAndNoHeartRaisesIt)
+{
+	StartGame();
+	Engine::LogCapture log;
+	Play(RoomDocument(OneSlime()));
+	Frames(2);
+	KillEnemies();
+	Frames(2);
+	ASSERT_FALSE(Room::IsRoomPlaying);
+	hero->DeadForGood(nullptr);
+	hero->TakeHeal(hero, 60);
+	Frames(2);
+	EXPECT_EQ(hero->CurrentHp(), 0) << "a heal reaching the fallen does nothing";
+	EXPECT_EQ(log.Count("[Result] lose"), 1);
+	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr);
+	Seconds(Room::kCollectDelay + Room::kOpenDelay + 0.2);
+	EXPECT_EQ(log.Count("[Result] lose"), 1) << "one result";
+}
+
 TEST_F(RoomTest, TheRoomTimerCountsRealSecondsBegunWhateverTheTimeScale)
 {
 	StartGame();
