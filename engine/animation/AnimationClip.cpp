@@ -20,51 +20,46 @@ namespace
 const char* const kProperties[] = {"position.x", "position.y", "position.z", "scale.x", "scale.y", "scale.z",
                                    "rotation.z", "color.r",    "color.g",    "color.b", "color.a", "active"};
 
-bool Known(const std::string& property)
+/// The index of a known property in kProperties, -1 for any other text.
+int PropertyKind(const std::string& property)
 {
-	return std::find(std::begin(kProperties), std::end(kProperties), property) != std::end(kProperties);
+	const auto found = std::find(std::begin(kProperties), std::end(kProperties), property);
+	return found == std::end(kProperties) ? -1 : static_cast<int>(found - std::begin(kProperties));
 }
 
-float& Axis(Vector3& v, char axis)
+void SetColorChannel(GameObject& object, int channel, float value)
 {
-	return axis == 'x' ? v.x : (axis == 'y' ? v.y : v.z);
-}
-
-void SetColorChannel(GameObject& object, char channel, float value)
-{
-	const auto set = [&](Color& c) {
-		(channel == 'r' ? c.r : channel == 'g' ? c.g : channel == 'b' ? c.b : c.a) = value;
-	};
+	const auto set = [&](Color& c) { (channel == 0 ? c.r : channel == 1 ? c.g : channel == 2 ? c.b : c.a) = value; };
 	if (auto* renderer = object.GetComponent<Renderer>())
 		set(renderer->color);
 	else if (auto* graphic = object.GetComponent<Graphic>())
 		set(graphic->color);
 }
 
-void Apply(Transform& target, const std::string& property, float value)
+/// Sets the property of kind `kind` (an index into kProperties).
+void Apply(Transform& target, int kind, float value)
 {
-	const char axis = property.back();
-	if (property.starts_with("position."))
+	if (kind < 3)
 	{
 		Vector3 p = target.GetLocalPosition();
-		Axis(p, axis) = value;
+		(kind == 0 ? p.x : kind == 1 ? p.y : p.z) = value;
 		target.SetLocalPosition(p);
 	}
-	else if (property.starts_with("scale."))
+	else if (kind < 6)
 	{
-		Vector3 s = target.GetLocalScale();
-		Axis(s, axis) = value;
-		target.SetLocalScale(s);
+		Vector3 scale = target.GetLocalScale();
+		(kind == 3 ? scale.x : kind == 4 ? scale.y : scale.z) = value;
+		target.SetLocalScale(scale);
 	}
-	else if (property == "rotation.z")
+	else if (kind == 6)
 	{
 		Vector3 e = target.GetLocalEulerAngles();
 		e.z = value;
 		target.SetLocalEulerAngles(e);
 	}
-	else if (property.starts_with("color."))
-		SetColorChannel(*target.GetGameObject(), axis, value);
-	else if (property == "active")
+	else if (kind < 11)
+		SetColorChannel(*target.GetGameObject(), kind - 7, value);
+	else
 		target.GetGameObject()->SetActive(value > 0.5f);
 }
 
@@ -85,23 +80,51 @@ bool ReadFloat(const nlohmann::json& json, const char* field, float& out)
 }
 } // namespace
 
+AnimationClip::Binding AnimationClip::Bind(Transform& root) const
+{
+	Binding binding;
+	binding.root = &root;
+	for (const CurveTrack& track : curves)
+	{
+		binding.curveTargets.emplace_back(Resolve(root, track.path));
+		binding.curveKinds.push_back(PropertyKind(track.property));
+	}
+	for (const SpriteTrack& track : sprites)
+		binding.spriteTargets.emplace_back(Resolve(root, track.path));
+	return binding;
+}
+
 void AnimationClip::Sample(Transform& root, float time) const
 {
-	for (const CurveTrack& track : curves)
-		if (Transform* target = Resolve(root, track.path))
-			Apply(*target, track.property, track.curve.Evaluate(time));
-	for (const SpriteTrack& track : sprites)
+	Sample(Bind(root), time);
+}
+
+void AnimationClip::Sample(const Binding& binding, float time) const
+{
+	// A child missing when the clip was bound may have come since: look again.
+	const auto target = [&binding](const Ref<Transform>& bound, const std::string& path) -> Transform*
 	{
-		Transform* target = Resolve(root, track.path);
-		if (!target || track.keys.empty())
+		if (Transform* found = bound.Get())
+			return found;
+		Transform* root = binding.root.Get();
+		return root ? Resolve(*root, path) : nullptr;
+	};
+	for (size_t i = 0; i < curves.size() && i < binding.curveTargets.size(); ++i)
+		if (Transform* at = target(binding.curveTargets[i], curves[i].path); at && binding.curveKinds[i] >= 0)
+			Apply(*at, binding.curveKinds[i], curves[i].curve.Evaluate(time));
+	for (size_t i = 0; i < sprites.size() && i < binding.spriteTargets.size(); ++i)
+	{
+		const SpriteTrack& track = sprites[i];
+		Transform* at = target(binding.spriteTargets[i], track.path);
+		if (!at || track.keys.empty())
 			continue;
 		auto key = std::upper_bound(track.keys.begin(), track.keys.end(), time,
 		                            [](float t, const SpriteKey& k) { return t < k.time; });
 		const SpriteKey& shown = key == track.keys.begin() ? *key : *(key - 1);
 		const auto sprite = SpriteAtlas::FindSprite(shown.sprite);
-		if (auto* renderer = target->GetGameObject()->GetComponent<SpriteRenderer>())
+		if (auto* renderer = at->GetGameObject()->GetComponent<SpriteRenderer>())
 			renderer->sprite = sprite;
-		else if (auto* image = target->GetGameObject()->GetComponent<Image>())
+		else if (auto* image = at->GetGameObject()->GetComponent<Image>())
 			image->sprite = sprite;
 	}
 }
@@ -140,7 +163,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
 	for (const nlohmann::json& entry : json.value("curves", nlohmann::json::array()))
 	{
 		if (!entry.is_object() || !entry.value("property", nlohmann::json()).is_string() ||
-		    !Known(entry["property"].get<std::string>()) || !entry.contains("curve"))
+		    PropertyKind(entry["property"].get<std::string>()) < 0 || !entry.contains("curve"))
 			return fail(where + ": a curve track needs a known 'property' and a 'curve'");
 		std::string curveError;
 		auto curve = AnimationCurve::FromJson(entry["curve"], &curveError);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Ref.h"
 #include "engine/animation/AnimationCurve.h"
 
 namespace Engine
@@ -56,8 +57,21 @@ public:
 	std::vector<CurveTrack> curves;
 	std::vector<SpriteTrack> sprites;
 
+	/// The clip's tracks bound to the objects under one root, so that a clip sampled every frame
+	/// looks nothing up by path or by name.
+	struct Binding
+	{
+		Ref<Transform> root;
+		std::vector<Ref<Transform>> curveTargets;
+		std::vector<int> curveKinds; // property index, -1 for one the clip does not know
+		std::vector<Ref<Transform>> spriteTargets;
+	};
+	Binding Bind(Transform& root) const;
+
 	/// Applies every track at `time` seconds into the clip to the object under `root`.
 	void Sample(Transform& root, float time) const;
+	/// The same through a binding made by Bind on this clip.
+	void Sample(const Binding& binding, float time) const;
 
 	/// Reads {"name", "length", "loop", "events": [{"time", "function", "float", "int",
 	/// "string"}], "curves": [{"path", "property", "curve"}], "sprites": [{"path", "keys":

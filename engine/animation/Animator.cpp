@@ -238,7 +238,13 @@ void Animator::Sample()
 	if (!clip)
 		return;
 	const float time = clip->loop ? std::fmod(m_time, clip->length) : std::min(m_time, clip->length);
-	clip->Sample(*GetTransform(), time);
+	if (clip != m_boundClip || m_binding.curveTargets.size() != clip->curves.size() ||
+	    m_binding.spriteTargets.size() != clip->sprites.size())
+	{
+		m_binding = clip->Bind(*GetTransform());
+		m_boundClip = clip;
+	}
+	clip->Sample(m_binding, time);
 }
 
 void Animator::Advance(float seconds)

@@ -86,6 +86,9 @@ private:
 	std::map<std::string, float, std::less<>> m_values;
 	std::shared_ptr<const AnimatorController> m_bound; // the controller m_state belongs to
 	int m_state = -1;
+	// The clip last sampled, held so that its binding cannot outlive it.
+	std::shared_ptr<const AnimationClip> m_boundClip;
+	AnimationClip::Binding m_binding;
 	float m_time = 0.0f;
 	bool m_fresh = false; // entered and not yet advanced: events at 0 still to fire
 };
