@@ -144,6 +144,10 @@ protected:
 		manager = GameManager::Instance();
 		hero = system->Player();
 		ASSERT_NE(hero, nullptr);
+		// The rooms' own rules are under test, not the fight: the hero holds its fire, so the
+		// monsters counted and the groups asleep are the room's doing (a critical shot kills a
+		// slime outright).
+		hero->RemoveActiveSkill("Skill_101");
 	}
 
 	/// Switches the run to a room made from `document` with the test room's row.
@@ -448,8 +452,6 @@ INSTANTIATE_TEST_SUITE_P(StoredChapters, RoomChapterTest,
 TEST_F(RoomTest, TheHerosSpawnerPutsMonstersOnTheMeshNearItAfterTheEffect)
 {
 	StartGame();
-	// The monsters are counted: the hero holds its fire.
-	hero->RemoveActiveSkill("Skill_101");
 	Room* room = Play(RoomDocument(OneSlime()));
 	Frames(2);
 	MonsterSpawner* spawner = room->Spawner();
