@@ -1,6 +1,5 @@
 #include "Korvo/Template/ExampleUIOptionTemplates.h"
 
-#include <functional>
 #include <string>
 
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
@@ -16,7 +15,6 @@
 #include "Korvo/Template/ExampleUITemplateBuilder.h"
 #include "Korvo/Template/ExampleUITermsAgreePopupView.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 
 using Engine::Color;
 using Engine::Transform;
@@ -28,26 +26,6 @@ namespace
 {
 using Build = ExampleUITemplateBuilder;
 const Color kPlain{0.36f, 0.4f, 0.55f, 1.0f};
-
-/// Runs `handler` of the view when the button is clicked.
-template <typename V, typename Handler> void Bind(Engine::Button* button, V* view, Handler handler)
-{
-	Engine::Ref<V> target = view;
-	button->onClick.AddListener(
-	    [target, handler]
-	    {
-		    if (V* clicked = target.Get())
-			    std::invoke(handler, *clicked);
-	    });
-}
-
-/// The frame with view V on its root and the close button bound to it.
-template <typename V> V* Frame(const Build::Frame& frame)
-{
-	auto* view = frame.root->GetGameObject()->AddComponent<V>();
-	Bind(frame.closeButton, view, &V::OnCloseClick);
-	return view;
-}
 
 Engine::Button* WideButton(Transform* window, float y, const std::string& caption, Color colour)
 {
@@ -77,7 +55,7 @@ Engine::Text* Body(Transform* window, float y, const std::string& text, float he
 Engine::GameObject* BuildAlert(Transform* parent)
 {
 	const Build::Frame frame = Build::Window(ExampleUIAlertPopupParam::kTemplateName, parent, {900.0f, 800.0f}, "");
-	auto* view = Frame<ExampleUIAlertPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIAlertPopupView>(frame);
 	view->goCloseButton = frame.closeButton->GetGameObject();
 	view->textTitle = frame.window->Find("Title")->GetGameObject()->GetComponent<Engine::Text>();
 	view->textDescription = Body(frame.window, 60.0f, "");
@@ -86,8 +64,8 @@ Engine::GameObject* BuildAlert(Transform* parent)
 	                      52.0f, Build::kConfirm);
 	Engine::Button* cancel = UIBuilder::Button(
 	    "Cancel", frame.window, UIBuilder::At({0.5f, 0.0f}, {200.0f, 130.0f}, {360.0f, 140.0f}), "", 52.0f, kPlain);
-	Bind(confirm, view, &ExampleUIAlertPopupView::OnConfirmClick);
-	Bind(cancel, view, &ExampleUIAlertPopupView::OnCancelClick);
+	Build::Bind(confirm, view, &ExampleUIAlertPopupView::OnConfirmClick);
+	Build::Bind(cancel, view, &ExampleUIAlertPopupView::OnCancelClick);
 	view->goConfirmButton = confirm->GetGameObject();
 	view->goCancelButton = cancel->GetGameObject();
 	view->textConfirm = confirm->GetComponentInChildren<Engine::Text>();
@@ -99,10 +77,10 @@ Engine::GameObject* BuildAttPrompt(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIAttPromptPopupParam::kTemplateName, parent, {900.0f, 760.0f}, "TRACKING");
-	auto* view = Frame<ExampleUIAttPromptPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIAttPromptPopupView>(frame);
 	Body(frame.window, 60.0f, "The next screen asks whether this app may follow your activity to show better offers.");
-	Bind(WideButton(frame.window, 130.0f, "CONTINUE", Build::kConfirm), view,
-	     &ExampleUIAttPromptPopupView::OnCloseClick);
+	Build::Bind(WideButton(frame.window, 130.0f, "CONTINUE", Build::kConfirm), view,
+	            &ExampleUIAttPromptPopupView::OnCloseClick);
 	return frame.root->GetGameObject();
 }
 
@@ -133,7 +111,7 @@ Engine::GameObject* BuildCloudData(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUICloudDataPopupParam::kTemplateName, parent, {980.0f, 1000.0f}, "CLOUD DATA");
-	auto* view = Frame<ExampleUICloudDataPopupView>(frame);
+	auto* view = Build::AddView<ExampleUICloudDataPopupView>(frame);
 	view->formLocal = CloudColumn(frame.window, -220.0f, "DEVICE");
 	view->formCloud = CloudColumn(frame.window, 220.0f, "CLOUD");
 	Engine::Image* none = UIBuilder::Panel("NoCloud", frame.window, UIBuilder::At({220.0f, 40.0f}, {400.0f, 560.0f}),
@@ -142,7 +120,7 @@ Engine::GameObject* BuildCloudData(Transform* parent)
 	view->goNotCloudFrame = none->GetGameObject();
 	Engine::Button* confirm = SpriteButton(
 	    "Confirm", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "", "Button_Gray");
-	Bind(confirm, view, &ExampleUICloudDataPopupView::OnCloudActionClick);
+	Build::Bind(confirm, view, &ExampleUICloudDataPopupView::OnCloudActionClick);
 	view->imageConfirmButton = confirm->GetComponent<Engine::Image>();
 	view->textConfirm = confirm->GetComponentInChildren<Engine::Text>();
 	return frame.root->GetGameObject();
@@ -152,7 +130,7 @@ Engine::GameObject* BuildLanguage(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUILanguagePopupParam::kTemplateName, parent, {900.0f, 1200.0f}, "LANGUAGE");
-	auto* view = Frame<ExampleUILanguagePopupView>(frame);
+	auto* view = Build::AddView<ExampleUILanguagePopupView>(frame);
 	const auto& languages = Demo::ExampleUILanguageFrame::Languages();
 	for (size_t i = 0; i < languages.size(); ++i)
 	{
@@ -165,7 +143,7 @@ Engine::GameObject* BuildLanguage(Transform* parent)
 		auto* language = button->GetGameObject()->AddComponent<Demo::ExampleUILanguageFrame>();
 		language->systemLanguage = languages[i];
 		language->imageButton = button->GetComponent<Engine::Image>();
-		Bind(button, language, &Demo::ExampleUILanguageFrame::OnClick);
+		Build::Bind(button, language, &Demo::ExampleUILanguageFrame::OnClick);
 		view->languageFrames.emplace_back(language);
 	}
 	return frame.root->GetGameObject();
@@ -175,10 +153,10 @@ Engine::GameObject* BuildNetworkCheck(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUINetworkCheckPopupParam::kTemplateName, parent, {900.0f, 760.0f}, "NETWORK");
-	auto* view = Frame<ExampleUINetworkCheckPopupView>(frame);
+	auto* view = Build::AddView<ExampleUINetworkCheckPopupView>(frame);
 	Body(frame.window, 60.0f, "Connect to the internet to go on.");
-	Bind(WideButton(frame.window, 130.0f, "RETRY", Build::kConfirm), view,
-	     &ExampleUINetworkCheckPopupView::OnConfirmClick);
+	Build::Bind(WideButton(frame.window, 130.0f, "RETRY", Build::kConfirm), view,
+	            &ExampleUINetworkCheckPopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
 }
 
@@ -194,25 +172,25 @@ Engine::GameObject* BuildOption(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIOptionPopupParam::kTemplateName, parent, {900.0f, 1100.0f}, "OPTIONS");
-	auto* view = Frame<ExampleUIOptionPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIOptionPopupView>(frame);
 	Engine::Button* bgm = nullptr;
 	Engine::Button* sfx = nullptr;
 	view->textBGM = SwitchRow(frame.window, 280.0f, "MUSIC", bgm);
 	view->textSFX = SwitchRow(frame.window, 130.0f, "EFFECTS", sfx);
 	view->buttonBGM = bgm;
 	view->buttonSFX = sfx;
-	Bind(bgm, view, &ExampleUIOptionPopupView::OnBGMClick);
-	Bind(sfx, view, &ExampleUIOptionPopupView::OnSFXClick);
+	Build::Bind(bgm, view, &ExampleUIOptionPopupView::OnBGMClick);
+	Build::Bind(sfx, view, &ExampleUIOptionPopupView::OnSFXClick);
 	Engine::Button* language =
 	    UIBuilder::Button("Language", frame.window, UIBuilder::At({0.0f, -30.0f}, {640.0f, 130.0f}), "", 50.0f, kPlain);
 	view->textLanguage = language->GetComponentInChildren<Engine::Text>();
-	Bind(language, view, &ExampleUIOptionPopupView::OnLanguageClick);
-	Bind(UIBuilder::Button("CloudSave", frame.window, UIBuilder::At({-165.0f, -200.0f}, {310.0f, 130.0f}), "CLOUD SAVE",
-	                       42.0f, kPlain),
-	     view, &ExampleUIOptionPopupView::OnCloudSaveClick);
-	Bind(UIBuilder::Button("CloudLoad", frame.window, UIBuilder::At({165.0f, -200.0f}, {310.0f, 130.0f}), "CLOUD LOAD",
-	                       42.0f, kPlain),
-	     view, &ExampleUIOptionPopupView::OnCloudLoadClick);
+	Build::Bind(language, view, &ExampleUIOptionPopupView::OnLanguageClick);
+	Build::Bind(UIBuilder::Button("CloudSave", frame.window, UIBuilder::At({-165.0f, -200.0f}, {310.0f, 130.0f}),
+	                              "CLOUD SAVE", 42.0f, kPlain),
+	            view, &ExampleUIOptionPopupView::OnCloudSaveClick);
+	Build::Bind(UIBuilder::Button("CloudLoad", frame.window, UIBuilder::At({165.0f, -200.0f}, {310.0f, 130.0f}),
+	                              "CLOUD LOAD", 42.0f, kPlain),
+	            view, &ExampleUIOptionPopupView::OnCloudLoadClick);
 	return frame.root->GetGameObject();
 }
 
@@ -220,7 +198,7 @@ Engine::GameObject* BuildRatingUs(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIRatingUsPopupParam::kTemplateName, parent, {900.0f, 800.0f}, "RATE US");
-	auto* view = Frame<ExampleUIRatingUsPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIRatingUsPopupView>(frame);
 	for (int star = 1; star <= 5; ++star)
 	{
 		const float x = (static_cast<float>(star) - 3.0f) * 150.0f;
@@ -241,7 +219,7 @@ Engine::GameObject* BuildRatingUs(Transform* parent)
 	Engine::Button* submit = SpriteButton(
 	    "Submit", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 140.0f}), "SUBMIT", "Button_Gray");
 	view->imageSubmissionButton = submit->GetComponent<Engine::Image>();
-	Bind(submit, view, &ExampleUIRatingUsPopupView::OnConfirmClick);
+	Build::Bind(submit, view, &ExampleUIRatingUsPopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
 }
 
@@ -249,36 +227,31 @@ Engine::GameObject* BuildTermsAgree(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUITermsAgreePopupParam::kTemplateName, parent, {900.0f, 900.0f}, "TERMS");
-	auto* view = Frame<ExampleUITermsAgreePopupView>(frame);
+	auto* view = Build::AddView<ExampleUITermsAgreePopupView>(frame);
 	Body(frame.window, 210.0f, "Please read and agree to the terms to go on.", 160.0f);
-	Bind(UIBuilder::Button("TermsOfUse", frame.window, UIBuilder::At({0.0f, 40.0f}, {640.0f, 120.0f}), "TERMS OF USE",
-	                       46.0f, kPlain),
-	     view, &ExampleUITermsAgreePopupView::OnTermsOfUseClick);
-	Bind(UIBuilder::Button("PrivacyPolicy", frame.window, UIBuilder::At({0.0f, -110.0f}, {640.0f, 120.0f}),
-	                       "PRIVACY POLICY", 46.0f, kPlain),
-	     view, &ExampleUITermsAgreePopupView::OnPrivacyPolicyClick);
-	Bind(WideButton(frame.window, 130.0f, "AGREE", Build::kConfirm), view,
-	     &ExampleUITermsAgreePopupView::OnConfirmClick);
+	Build::Bind(UIBuilder::Button("TermsOfUse", frame.window, UIBuilder::At({0.0f, 40.0f}, {640.0f, 120.0f}),
+	                              "TERMS OF USE", 46.0f, kPlain),
+	            view, &ExampleUITermsAgreePopupView::OnTermsOfUseClick);
+	Build::Bind(UIBuilder::Button("PrivacyPolicy", frame.window, UIBuilder::At({0.0f, -110.0f}, {640.0f, 120.0f}),
+	                              "PRIVACY POLICY", 46.0f, kPlain),
+	            view, &ExampleUITermsAgreePopupView::OnPrivacyPolicyClick);
+	Build::Bind(WideButton(frame.window, 130.0f, "AGREE", Build::kConfirm), view,
+	            &ExampleUITermsAgreePopupView::OnConfirmClick);
 	return frame.root->GetGameObject();
 }
 
-void RegisterTemplate(const char* templateName, Engine::GameObject* (*build)(Transform*))
-{
-	Engine::Templates::RegisterBuilder(
-	    std::string(ExampleUIPopupParam<ExampleUIAlertPopupParam>::kTemplatePath) + templateName, build);
-}
 } // namespace
 
 void ExampleUIOptionTemplates::Register()
 {
-	RegisterTemplate(ExampleUIAlertPopupParam::kTemplateName, BuildAlert);
-	RegisterTemplate(ExampleUIAttPromptPopupParam::kTemplateName, BuildAttPrompt);
-	RegisterTemplate(ExampleUICloudDataPopupParam::kTemplateName, BuildCloudData);
-	RegisterTemplate(ExampleUILanguagePopupParam::kTemplateName, BuildLanguage);
-	RegisterTemplate(ExampleUINetworkCheckPopupParam::kTemplateName, BuildNetworkCheck);
-	RegisterTemplate(ExampleUIOptionPopupParam::kTemplateName, BuildOption);
-	RegisterTemplate(ExampleUIRatingUsPopupParam::kTemplateName, BuildRatingUs);
-	RegisterTemplate(ExampleUITermsAgreePopupParam::kTemplateName, BuildTermsAgree);
+	Build::Register(ExampleUIAlertPopupParam::kTemplateName, BuildAlert);
+	Build::Register(ExampleUIAttPromptPopupParam::kTemplateName, BuildAttPrompt);
+	Build::Register(ExampleUICloudDataPopupParam::kTemplateName, BuildCloudData);
+	Build::Register(ExampleUILanguagePopupParam::kTemplateName, BuildLanguage);
+	Build::Register(ExampleUINetworkCheckPopupParam::kTemplateName, BuildNetworkCheck);
+	Build::Register(ExampleUIOptionPopupParam::kTemplateName, BuildOption);
+	Build::Register(ExampleUIRatingUsPopupParam::kTemplateName, BuildRatingUs);
+	Build::Register(ExampleUITermsAgreePopupParam::kTemplateName, BuildTermsAgree);
 }
 
 } // namespace Korvo::UI

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Korvo/Template/ExampleUIRewardPopupParam.h"
 #include "engine/GameObject.h"
+#include "engine/Templates.h"
 
 using Engine::Color;
 using Engine::UIBuilder;
@@ -63,6 +65,12 @@ ExampleUIRewardElement* ExampleUITemplateBuilder::RewardElement(const std::strin
 			    clicked->OnClick();
 	    });
 	return element;
+}
+
+void ExampleUITemplateBuilder::Register(const char* templateName, Engine::GameObject* (*build)(Engine::Transform*))
+{
+	Engine::Templates::RegisterBuilder(
+	    std::string(ExampleUIPopupParam<ExampleUIRewardPopupParam>::kTemplatePath) + templateName, build);
 }
 
 } // namespace Korvo::UI

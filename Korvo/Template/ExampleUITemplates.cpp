@@ -11,7 +11,6 @@
 #include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
 #include "Korvo/Template/ExampleUITemplateBuilder.h"
 #include "engine/GameObject.h"
-#include "engine/Templates.h"
 
 using Engine::Color;
 using Engine::Transform;
@@ -23,40 +22,20 @@ namespace
 {
 using Build = ExampleUITemplateBuilder;
 
-/// Puts view V on the frame's root and wires the close button to it.
-template <typename V> V* AddView(const Build::Frame& frame)
-{
-	auto* view = frame.root->GetGameObject()->AddComponent<V>();
-	Engine::Ref<V> target = view;
-	frame.closeButton->onClick.AddListener(
-	    [target]
-	    {
-		    if (V* clicked = target.Get())
-			    clicked->OnCloseClick();
-	    });
-	return view;
-}
-
 /// A wide button at the bottom of the window that closes the popup as the close button does.
 template <typename V> void AddOkButton(const Build::Frame& frame, V* view, const std::string& caption)
 {
 	Engine::Button* ok =
 	    UIBuilder::Button("Confirm", frame.window, UIBuilder::At({0.5f, 0.0f}, {0.0f, 130.0f}, {520.0f, 150.0f}),
 	                      caption, 60.0f, Build::kConfirm);
-	Engine::Ref<V> target = view;
-	ok->onClick.AddListener(
-	    [target]
-	    {
-		    if (V* clicked = target.Get())
-			    clicked->OnCloseClick();
-	    });
+	Build::Bind(ok, view, &V::OnCloseClick);
 }
 
 Engine::GameObject* BuildRewardSingle(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIRewardPopupModel::kSingleTemplate, parent, {900.0f, 1000.0f}, "REWARD");
-	auto* view = AddView<ExampleUIRewardSinglePopupView>(frame);
+	auto* view = Build::AddView<ExampleUIRewardSinglePopupView>(frame);
 	view->rewardElement = Build::RewardElement("Reward", frame.window, UIBuilder::At({0.0f, 60.0f}, {420.0f, 480.0f}));
 	AddOkButton(frame, view, "CLAIM");
 	return frame.root->GetGameObject();
@@ -66,7 +45,7 @@ Engine::GameObject* BuildRewardMulti(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIRewardPopupModel::kMultiTemplate, parent, {980.0f, 1200.0f}, "REWARDS");
-	auto* view = AddView<ExampleUIRewardMultiPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIRewardMultiPopupView>(frame);
 	// Three on the first row, two below, filled in order.
 	const Engine::Vector2 places[] = {
 	    {-300.0f, 220.0f}, {0.0f, 220.0f}, {300.0f, 220.0f}, {-150.0f, -160.0f}, {150.0f, -160.0f}};
@@ -102,7 +81,7 @@ Engine::GameObject* BuildAttendance(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIAttendancePopupParam::kTemplateName, parent, {1000.0f, 1560.0f}, "ATTENDANCE");
-	auto* view = AddView<ExampleUIAttendancePopupView>(frame);
+	auto* view = Build::AddView<ExampleUIAttendancePopupView>(frame);
 	UIBuilder::Label("Help", frame.window, UIBuilder::At({0.5f, 1.0f}, {0.0f, -185.0f}, {900.0f, 60.0f}),
 	                 "Come back every day to claim its reward", 38.0f, Build::kMuted, Engine::TextAnchor::MiddleCenter,
 	                 Engine::Font::Style::Regular);
@@ -151,7 +130,7 @@ Engine::GameObject* BuildBattlePass(Transform* parent)
 {
 	const Build::Frame frame =
 	    Build::Window(ExampleUIBattlePassPopupParam::kTemplateName, parent, {1000.0f, 1760.0f}, "BATTLE PASS");
-	auto* view = AddView<ExampleUIBattlePassPopupView>(frame);
+	auto* view = Build::AddView<ExampleUIBattlePassPopupView>(frame);
 	Transform* window = frame.window;
 	view->textSeason =
 	    UIBuilder::Label("Season", window, UIBuilder::At({0.5f, 1.0f}, {-200.0f, -190.0f}, {380.0f, 60.0f}), "", 40.0f,
@@ -187,20 +166,15 @@ Engine::GameObject* BuildBattlePass(Transform* parent)
 	return frame.root->GetGameObject();
 }
 
-void RegisterBuilder(const char* templateName, Engine::GameObject* (*build)(Transform*))
-{
-	Engine::Templates::RegisterBuilder(
-	    std::string(ExampleUIPopupParam<ExampleUIRewardPopupParam>::kTemplatePath) + templateName, build);
-}
 } // namespace
 
 void ExampleUITemplates::Register()
 {
-	RegisterBuilder(ExampleUIRewardPopupModel::kSingleTemplate, BuildRewardSingle);
-	RegisterBuilder(ExampleUIRewardPopupModel::kMultiTemplate, BuildRewardMulti);
-	RegisterBuilder(ExampleUIAttendancePopupParam::kTemplateName, BuildAttendance);
-	RegisterBuilder(ExampleUIBattlePassPopupParam::kTemplateName, BuildBattlePass);
-	RegisterBuilder(kBattlePassCell, BuildBattlePassCell);
+	Build::Register(ExampleUIRewardPopupModel::kSingleTemplate, BuildRewardSingle);
+	Build::Register(ExampleUIRewardPopupModel::kMultiTemplate, BuildRewardMulti);
+	Build::Register(ExampleUIAttendancePopupParam::kTemplateName, BuildAttendance);
+	Build::Register(ExampleUIBattlePassPopupParam::kTemplateName, BuildBattlePass);
+	Build::Register(kBattlePassCell, BuildBattlePassCell);
 }
 
 } // namespace Korvo::UI
