@@ -94,11 +94,6 @@ AnimationClip::Binding AnimationClip::Bind(Transform& root) const
 	return binding;
 }
 
-void AnimationClip::Sample(Transform& root, float time) const
-{
-	Sample(Bind(root), time);
-}
-
 void AnimationClip::Sample(const Binding& binding, float time) const
 {
 	// A child missing when the clip was bound may have come since: look again.

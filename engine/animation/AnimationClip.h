@@ -68,9 +68,8 @@ public:
 	};
 	Binding Bind(Transform& root) const;
 
-	/// Applies every track at `time` seconds into the clip to the object under `root`.
-	void Sample(Transform& root, float time) const;
-	/// The same through a binding made by Bind on this clip.
+	/// Applies every track at `time` seconds into the clip to the objects of a binding made by
+	/// Bind on this clip.
 	void Sample(const Binding& binding, float time) const;
 
 	/// Reads {"name", "length", "loop", "events": [{"time", "function", "float", "int",

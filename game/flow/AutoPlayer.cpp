@@ -338,9 +338,11 @@ std::optional<Engine::Vector2> AutoPlayer::WayTo(Engine::Vector3 from, Engine::V
 bool AutoPlayer::ClosingIn(const UnitActor& target)
 {
 	const double now = Engine::Time::GameTime();
-	if (target.GetInitialID() == m_watchedId && target.CurrentHp() < m_watchedHp)
+	const bool sameTarget = target.GetInitialID() == m_watchedId;
+	const bool hurt = sameTarget && target.CurrentHp() < m_watchedHp;
+	if (hurt)
 		m_lastHit = now;
-	if (target.GetInitialID() != m_watchedId || target.CurrentHp() < m_watchedHp)
+	if (!sameTarget || hurt)
 	{
 		m_watchedId = target.GetInitialID();
 		m_watchedHp = target.CurrentHp();
