@@ -1,7 +1,7 @@
 // korvo-game: the game. Everything but the description of the program lives in the engine and
 // the game's libraries.
 #include "engine/AppRunner.h"
-#include "game/flow/GameScenes.h"
+#include "game/flow/app/GameScenes.h"
 
 int main(int argc, char** argv)
 {

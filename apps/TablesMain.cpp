@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/DB/TablesCommand.h"
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/DB/Tools/TablesCommand.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 
 int main(int argc, char** argv)
 {

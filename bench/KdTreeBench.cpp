@@ -15,8 +15,8 @@
 
 #include <nanoflann.hpp>
 
-#include "engine/Vector3.h"
-#include "game/combat/KdTree.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/units/KdTree.h"
 
 namespace
 {

@@ -8,9 +8,9 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshAgent.h"
 #include "engine/Runtime.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 using namespace Engine;
 

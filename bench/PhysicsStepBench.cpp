@@ -7,13 +7,13 @@
 #include <random>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Physics2D.h"
-#include "engine/PhysicsWorld2D.h"
 #include "engine/Runtime.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 using namespace Engine;
 

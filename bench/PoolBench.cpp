@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Korvo/Experimentals/Pool.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

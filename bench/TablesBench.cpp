@@ -1,7 +1,7 @@
 // Start-up cost of the tables and the cost of a stat read after a change.
 #include <benchmark/benchmark.h>
 
-#include "Korvo/DB/Stat.h"
+#include "Korvo/DB/Stats/Stat.h"
 #include "Korvo/DB/Table.h"
 #include "engine/Resources.h"
 

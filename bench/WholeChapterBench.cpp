@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 namespace
 {

@@ -9,13 +9,13 @@
 #include "engine/CommandLine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"
-#include "engine/Platform.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
 #include "engine/SceneManager.h"
-#include "engine/Storage.h"
 #include "engine/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Storage.h"
 #include "engine/render/Screenshot.h"
 
 namespace Engine

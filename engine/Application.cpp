@@ -4,13 +4,13 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/AnalyticsClient.h"
 #include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "engine/SocialClient.h"
 #include "engine/Time.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/SocialClient.h"
 
 namespace Engine
 {

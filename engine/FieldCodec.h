@@ -12,16 +12,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Color.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Rect.h"
 #include "engine/Ref.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
-#include "engine/Vector4.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 #include "engine/tween/Ease.h"
 
 namespace Engine

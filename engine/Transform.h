@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine
 {

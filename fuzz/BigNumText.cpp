@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Korvo/BigNum.h"
+#include "Korvo/Util/BigNum.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
+#include "engine/platform/BinaryReader.h"
+#include "engine/platform/BinaryWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Korvo/Template/ExampleUserDatas.h"
+#include "Korvo/Template/UserData/ExampleUserDatas.h"
 #include "engine/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/DB/SheetImport.h"
 #include "Korvo/DB/Table.h"
 #include "Korvo/DB/TableRegistry.h"
+#include "Korvo/DB/Tools/SheetImport.h"
 
 using namespace Korvo::Table;
 

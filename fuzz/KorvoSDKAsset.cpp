@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Korvo/KorvoSDK.h"
+#include "Korvo/Services/KorvoSDK.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TypeRegistry.h"

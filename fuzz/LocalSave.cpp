@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/LocalSave.h"
+#include "Korvo/Save/LocalSave.h"
 #include "engine/Log.h"
-#include "game/flow/UserData.h"
+#include "game/flow/save/UserData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/IOHelper.h"
+#include "Korvo/Save/IOHelper.h"
 #include "engine/Log.h"
 
 namespace FuzzObjectFile

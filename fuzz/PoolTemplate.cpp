@@ -5,13 +5,13 @@
 #include <exception>
 #include <string>
 
-#include "Korvo/Experimentals/Pool.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Template.h"
 #include "engine/Templates.h"
-#include "game/combat/CombatRegistry.h"
+#include "game/combat/scene/CombatRegistry.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/flow/UIMonsterElement.h"
+#include "game/flow/ui/UIMonsterElement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

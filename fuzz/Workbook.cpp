@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/DB/DBExcelDataHelper.h"
-#include "Korvo/DB/Workbook.h"
+#include "Korvo/DB/Tools/DBExcelDataHelper.h"
+#include "Korvo/DB/Tools/Workbook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

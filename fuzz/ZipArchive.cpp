@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "Korvo/ZipHelper.h"
+#include "Korvo/Save/ZipHelper.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,8 @@
-#include "Korvo/DebugEx.h"
+#include "Korvo/Core/DebugEx.h"
 
 #include <string>
 
-#include "Korvo/KorvoPreferences.h"
+#include "Korvo/Core/KorvoPreferences.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 

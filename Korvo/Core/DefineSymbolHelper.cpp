@@ -1,4 +1,4 @@
-#include "Korvo/DefineSymbolHelper.h"
+#include "Korvo/Core/DefineSymbolHelper.h"
 
 #include <algorithm>
 #include <vector>

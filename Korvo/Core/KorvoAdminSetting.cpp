@@ -1,4 +1,4 @@
-#include "Korvo/KorvoAdminSetting.h"
+#include "Korvo/Core/KorvoAdminSetting.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/FolderField.h"
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Core/FolderField.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
 
 #include <optional>
 

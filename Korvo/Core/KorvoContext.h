@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/KorvoUser.h"
-#include "Korvo/KorvoUserContext.h"
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Core/KorvoUser.h"
+#include "Korvo/Core/KorvoUserContext.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 #include "engine/Ref.h"
-#include "engine/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/KorvoPreferences.h"
+#include "Korvo/Core/KorvoPreferences.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "Korvo/KorvoTheme.h"
+#include "Korvo/Core/KorvoTheme.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Korvo/ScriptableObjectSingleton.h"
-#include "engine/Vector3.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/KorvoUserContext.h"
+#include "Korvo/Core/KorvoUserContext.h"
 
 #include "engine/TypeRegistry.h"
 

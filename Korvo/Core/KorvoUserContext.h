@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/ILocalize.h"
+#include "Korvo/Core/ILocalize.h"
 #include "engine/ScriptableObject.h"
 
 namespace Korvo::Table

@@ -1,4 +1,4 @@
-#include "Korvo/KorvoVersion.h"
+#include "Korvo/Core/KorvoVersion.h"
 
 #include <cstdint>
 

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/EnumNames.h"
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 
 namespace Korvo::Table
 {

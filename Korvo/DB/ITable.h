@@ -10,10 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Korvo/DB/ITableData.h"
-#include "Korvo/DB/SerializeTableSchema.h"
 #include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/TableRowCodec.h"
-#include "Korvo/SerializableDictionary.h"
+#include "Korvo/DB/Tools/SerializeTableSchema.h"
+#include "Korvo/Save/SerializableDictionary.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #include "Korvo/DB/KorvoLocalize.h"
 
+#include "Korvo/Core/KorvoContext.h"
 #include "Korvo/DB/KorvoTable.h"
-#include "Korvo/KorvoContext.h"
 
 namespace Korvo
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/ILocalize.h"
-#include "engine/SystemLanguage.h"
+#include "Korvo/Core/ILocalize.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/KorvoUserContext.h"
+#include "Korvo/Core/KorvoUserContext.h"
 
 namespace Korvo::Table
 {

@@ -8,7 +8,7 @@
 
 #include "Korvo/DB/ITable.h"
 #include "Korvo/DB/TableRowCodec.h"
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 

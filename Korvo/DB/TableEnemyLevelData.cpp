@@ -1,6 +1,6 @@
 #include "Korvo/DB/TableEnemyLevelData.h"
 
-#include "Korvo/DB/MultiplyModifiers.h"
+#include "Korvo/DB/Stats/MultiplyModifiers.h"
 
 namespace Korvo::Table
 {

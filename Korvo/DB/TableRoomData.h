@@ -4,7 +4,7 @@
 
 #include "Korvo/DB/BaseTableRoomData.h"
 #include "Korvo/DB/ITable.h"
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 
 namespace Korvo::Table
 {

@@ -1,6 +1,6 @@
-#include "Korvo/EventMessage.h"
+#include "Korvo/Events/EventMessage.h"
 
-#include "Korvo/EventMessageManager.h"
+#include "Korvo/Events/EventMessageManager.h"
 #include "engine/Log.h"
 
 void EventMessage::SetMessage(std::string msg, EventParamPtr ps)

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/IEventParam.h"
+#include "Korvo/Events/IEventParam.h"
 
 /// A named message for the running states of a state manager: a name, the sender's parameters
 /// and an answer a receiving state may set. Messages are pooled (Korvo::EventMessageManager):

@@ -1,4 +1,4 @@
-#include "Korvo/EventMessageManager.h"
+#include "Korvo/Events/EventMessageManager.h"
 
 namespace Korvo
 {

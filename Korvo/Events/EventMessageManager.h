@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/ObjectPool.h"
-#include "Korvo/Singleton.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Pool/ObjectPool.h"
+#include "Korvo/Singletons/Singleton.h"
 
 namespace Korvo
 {

@@ -7,8 +7,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "Korvo/EventParamCastError.h"
-#include "Korvo/IEventParam.h"
+#include "Korvo/Events/EventParamCastError.h"
+#include "Korvo/Events/IEventParam.h"
 #include "engine/TypeName.h"
 
 /// Stands in the unused item fields of a tuple of fewer than six items.

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "Korvo/EventParam.h"
+#include "Korvo/Events/EventParam.h"
 
 /// Tests and unpacks a parameter object by its exact tuple type (forms of one to six items).
 namespace IEventParamExtensions

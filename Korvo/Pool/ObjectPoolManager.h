@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/ObjectPool.h"
-#include "Korvo/Singleton.h"
+#include "Korvo/Pool/ObjectPool.h"
+#include "Korvo/Singletons/Singleton.h"
 
 namespace Korvo
 {

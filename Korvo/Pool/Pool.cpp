@@ -1,6 +1,6 @@
-#include "Korvo/Pool.h"
+#include "Korvo/Pool/Pool.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/TypeRegistry.h"
 
 namespace Korvo

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/Spawner.h"
+#include "Korvo/Pool/Spawner.h"
 #include "engine/Component.h"
 
 namespace Korvo

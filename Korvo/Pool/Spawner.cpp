@@ -1,4 +1,4 @@
-#include "Korvo/Spawner.h"
+#include "Korvo/Pool/Spawner.h"
 
 #include "engine/TypeRegistry.h"
 

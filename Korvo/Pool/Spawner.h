@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Experimentals/Spawner.h"
+#include "Korvo/Pool/Experimentals/Spawner.h"
 
 namespace Korvo
 {

@@ -1,10 +1,10 @@
-#include "Korvo/IOHelper.h"
+#include "Korvo/Save/IOHelper.h"
 
 #include <filesystem>
 #include <system_error>
 
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/platform/Storage.h"
 
 namespace Korvo
 {

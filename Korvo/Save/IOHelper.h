@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/ePathType.h"
+#include "Korvo/Core/ePathType.h"
 #include "engine/TypeName.h"
 
 namespace Korvo

@@ -1,4 +1,4 @@
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,13 +1,13 @@
-#include "Korvo/LocalSave.h"
+#include "Korvo/Save/LocalSave.h"
 
 #include <stdexcept>
 
-#include "Korvo/LocalSaveSetting.h"
-#include "Korvo/SaveCipher.h"
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
+#include "Korvo/Save/LocalSaveSetting.h"
+#include "Korvo/Save/SaveCipher.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/platform/BinaryReader.h"
+#include "engine/platform/BinaryWriter.h"
+#include "engine/platform/Storage.h"
 
 namespace Korvo
 {

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 
 namespace Korvo
 {

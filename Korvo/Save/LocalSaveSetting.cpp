@@ -1,4 +1,4 @@
-#include "Korvo/LocalSaveSetting.h"
+#include "Korvo/Save/LocalSaveSetting.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/SaveCipher.h"
+#include "Korvo/Save/SaveCipher.h"
 
 #include <climits>
 #include <memory>

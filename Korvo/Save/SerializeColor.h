@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "engine/Color.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "engine/math/Color.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/SerializeDateTime.h"
+#include "Korvo/Save/SerializeDateTime.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/SerializableDictionary.h"
+#include "Korvo/Save/SerializableDictionary.h"
 #include "engine/FieldCodec.h"
 
 namespace Korvo

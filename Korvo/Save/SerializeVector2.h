@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

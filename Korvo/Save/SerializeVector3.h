@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "engine/Vector3.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

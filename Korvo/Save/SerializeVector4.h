@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "engine/Vector4.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "engine/math/Vector4.h"
 
 namespace Korvo
 {

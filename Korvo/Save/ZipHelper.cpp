@@ -1,4 +1,4 @@
-#include "Korvo/ZipHelper.h"
+#include "Korvo/Save/ZipHelper.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +15,7 @@
 #include <zip.h>
 
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/platform/Storage.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/Easing.h"
+#include "Korvo/Sequence/Easing.h"
 
 #include <algorithm>
 

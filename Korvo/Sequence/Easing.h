@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "Korvo/EaseType.h"
-#include "Korvo/EasingType.h"
-#include "engine/Color.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "Korvo/Sequence/EaseType.h"
+#include "Korvo/Sequence/EasingType.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/EaseType.h"
+#include "Korvo/Sequence/EaseType.h"
 #include "engine/animation/AnimationCurve.h"
 
 namespace Korvo

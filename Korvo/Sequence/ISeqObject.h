@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "Korvo/EasingType.h"
-#include "Korvo/ISeqObject.h"
+#include "Korvo/Sequence/EasingType.h"
+#include "Korvo/Sequence/ISeqObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "Korvo/SequenceJump.h"
+#include "Korvo/Sequence/SequenceJump.h"
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace Korvo
 {

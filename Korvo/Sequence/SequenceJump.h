@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Sequence.h"
+#include "Korvo/Sequence/Sequence.h"
 
 namespace Korvo
 {

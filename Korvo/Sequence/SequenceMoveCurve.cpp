@@ -1,8 +1,8 @@
-#include "Korvo/SequenceMoveCurve.h"
+#include "Korvo/Sequence/SequenceMoveCurve.h"
 
 #include <cmath>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace Korvo
 {

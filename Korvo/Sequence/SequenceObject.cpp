@@ -1,6 +1,6 @@
-#include "Korvo/SequenceObject.h"
+#include "Korvo/Sequence/SequenceObject.h"
 
-#include "Korvo/Sequencer.h"
+#include "Korvo/Sequence/Sequencer.h"
 #include "engine/GameObject.h"
 
 namespace Korvo

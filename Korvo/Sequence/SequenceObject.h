@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Korvo/ISeqObject.h"
+#include "Korvo/Sequence/ISeqObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

@@ -1,4 +1,4 @@
-#include "Korvo/SequenceScale.h"
+#include "Korvo/Sequence/SequenceScale.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
-#include "Korvo/SequenceSpread.h"
+#include "Korvo/Sequence/SequenceSpread.h"
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace Korvo
 {

@@ -1,8 +1,8 @@
-#include "Korvo/Sequencer.h"
+#include "Korvo/Sequence/Sequencer.h"
 
 #include <algorithm>
 
-#include "Korvo/SequenceObject.h"
+#include "Korvo/Sequence/SequenceObject.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/Sequence.h"
+#include "Korvo/Sequence/Sequence.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

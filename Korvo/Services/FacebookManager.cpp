@@ -1,4 +1,4 @@
-#include "Korvo/FacebookManager.h"
+#include "Korvo/Services/FacebookManager.h"
 
 #include "engine/Log.h"
 #include "engine/Ref.h"

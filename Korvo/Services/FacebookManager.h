@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/MonoSingletonWithCreateDontDestory.h"
-#include "engine/SocialClient.h"
+#include "Korvo/Singletons/MonoSingletonWithCreateDontDestory.h"
+#include "engine/platform/SocialClient.h"
 
 namespace Korvo
 {

@@ -1,7 +1,7 @@
-#include "Korvo/FirebaseManager.h"
+#include "Korvo/Services/FirebaseManager.h"
 
-#include "engine/AnalyticsClient.h"
 #include "engine/Ref.h"
+#include "engine/platform/AnalyticsClient.h"
 
 namespace Korvo
 {

@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/MonoSingletonWithCreateDontDestory.h"
-#include "engine/AnalyticsParameter.h"
-#include "engine/DependencyStatus.h"
+#include "Korvo/Singletons/MonoSingletonWithCreateDontDestory.h"
+#include "engine/platform/AnalyticsParameter.h"
+#include "engine/platform/DependencyStatus.h"
 
 namespace Korvo
 {

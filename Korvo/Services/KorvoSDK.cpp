@@ -1,4 +1,4 @@
-#include "Korvo/KorvoSDK.h"
+#include "Korvo/Services/KorvoSDK.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Korvo/SDKAdmobMediationTestSuiteSettings.h"
-#include "Korvo/SDKAdmobSettings.h"
-#include "Korvo/SDKFacebookSettings.h"
-#include "Korvo/SDKFirebaseAnalyticsSettings.h"
-#include "Korvo/SDKFirebaseCrashlyticsSettings.h"
-#include "Korvo/SDKFirebaseDatabaseSettings.h"
-#include "Korvo/SDKIDFASettings.h"
-#include "Korvo/SDKMaxApplovinSettings.h"
-#include "Korvo/SDKNativeCrossFlatformSettings.h"
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Services/SDKAdmobMediationTestSuiteSettings.h"
+#include "Korvo/Services/SDKAdmobSettings.h"
+#include "Korvo/Services/SDKFacebookSettings.h"
+#include "Korvo/Services/SDKFirebaseAnalyticsSettings.h"
+#include "Korvo/Services/SDKFirebaseCrashlyticsSettings.h"
+#include "Korvo/Services/SDKFirebaseDatabaseSettings.h"
+#include "Korvo/Services/SDKIDFASettings.h"
+#include "Korvo/Services/SDKMaxApplovinSettings.h"
+#include "Korvo/Services/SDKNativeCrossFlatformSettings.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Singleton.h"
+#include "Korvo/Singletons/Singleton.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/BaseSDKSettings.h"
+#include "Korvo/Services/BaseSDKSettings.h"
 
 namespace Korvo
 {

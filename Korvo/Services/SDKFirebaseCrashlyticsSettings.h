@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/BaseSDKFirebaseSettings.h"
+#include "Korvo/Services/BaseSDKFirebaseSettings.h"
 
 namespace Korvo
 {

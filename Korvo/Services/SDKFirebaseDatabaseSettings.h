@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/BaseSDKFirebaseSettings.h"
+#include "Korvo/Services/BaseSDKFirebaseSettings.h"
 
 namespace Korvo
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/BaseSDKSettings.h"
-#include "Korvo/SerializeDictionarySystemLanguageString.h"
+#include "Korvo/Save/SerializeDictionarySystemLanguageString.h"
+#include "Korvo/Services/BaseSDKSettings.h"
 
 namespace Korvo
 {

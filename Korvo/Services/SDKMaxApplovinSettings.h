@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/BaseSDKSettings.h"
+#include "Korvo/Services/BaseSDKSettings.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/MonoSingletonBase.h"
+#include "Korvo/Singletons/MonoSingletonBase.h"
 
 namespace Korvo
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Korvo/BaseSoundBindData.h"
+#include "Korvo/Sound/BaseSoundBindData.h"
 
 namespace Korvo
 {

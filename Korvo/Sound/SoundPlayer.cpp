@@ -1,17 +1,17 @@
-#include "Korvo/SoundPlayer.h"
+#include "Korvo/Sound/SoundPlayer.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "Korvo/SoundPlayerStringEx.h"
+#include "Korvo/Sound/SoundPlayerStringEx.h"
 #include "engine/GameObject.h"
-#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/Preferences.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"

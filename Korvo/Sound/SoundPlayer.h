@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "Korvo/ISoundData.h"
+#include "Korvo/Sound/ISoundData.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"

@@ -1,4 +1,4 @@
-#include "Korvo/SoundPlayerStringEx.h"
+#include "Korvo/Sound/SoundPlayerStringEx.h"
 
 namespace Korvo
 {

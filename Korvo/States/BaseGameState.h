@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/ManagedState.h"
+#include "Korvo/States/ManagedState.h"
 
 namespace Korvo
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/ManagedState.h"
+#include "Korvo/States/ManagedState.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 

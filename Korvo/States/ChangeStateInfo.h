@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/IEventParam.h"
-#include "Korvo/StateClass.h"
+#include "Korvo/Events/IEventParam.h"
+#include "Korvo/States/StateClass.h"
 
 namespace Korvo
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "Korvo/GameStateManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/States/GameStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
 /// Sends one message to both state managers, each that exists: the game-state manager first,
 /// then the screen-state manager, each with a message of its own. The three-item form reaches

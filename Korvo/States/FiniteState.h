@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/ChangeStateInfo.h"
-#include "Korvo/FiniteStateBase.h"
+#include "Korvo/States/ChangeStateInfo.h"
+#include "Korvo/States/FiniteStateBase.h"
 
 namespace Korvo
 {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/IEventParam.h"
-#include "Korvo/StateClass.h"
+#include "Korvo/Events/IEventParam.h"
+#include "Korvo/States/StateClass.h"
 
 namespace Korvo
 {

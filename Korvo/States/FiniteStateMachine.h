@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/FiniteState.h"
+#include "Korvo/States/FiniteState.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/IModel.h"
+#include "Korvo/States/IModel.h"
 
 /// An empty model for game sub-states to derive from.
 class GameModel : public IModel

@@ -1,4 +1,4 @@
-#include "Korvo/GameStateManager.h"
+#include "Korvo/States/GameStateManager.h"
 
 namespace Korvo
 {

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/BaseGameState.h"
-#include "Korvo/BaseGameSubState.h"
-#include "Korvo/StateManager.h"
+#include "Korvo/States/BaseGameState.h"
+#include "Korvo/States/BaseGameSubState.h"
+#include "Korvo/States/StateManager.h"
 
 namespace Korvo
 {

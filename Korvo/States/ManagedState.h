@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/FiniteState.h"
-#include "Korvo/FiniteStateMachine.h"
+#include "Korvo/States/FiniteState.h"
+#include "Korvo/States/FiniteStateMachine.h"
 
 class EventMessage;
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "Korvo/FiniteStateMachine.h"
+#include "Korvo/States/FiniteStateMachine.h"
 
 namespace Korvo
 {

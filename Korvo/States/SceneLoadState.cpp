@@ -1,7 +1,7 @@
-#include "Korvo/SceneLoadState.h"
+#include "Korvo/States/SceneLoadState.h"
 
-#include "Korvo/GameStateManager.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/States/GameStateManager.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/BaseGameSubState.h"
+#include "Korvo/States/BaseGameSubState.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Routine.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "Korvo/ChangeStateInfo.h"
-#include "Korvo/FiniteStateMachine.h"
+#include "Korvo/States/ChangeStateInfo.h"
+#include "Korvo/States/FiniteStateMachine.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
-#include "Korvo/StateClass.h"
+#include "Korvo/States/StateClass.h"
 
-#include "Korvo/FiniteStateBase.h"
+#include "Korvo/States/FiniteStateBase.h"
 
 namespace Korvo
 {

@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/EventParam.h"
-#include "Korvo/MonoSingletonWithCreateDontDestory.h"
-#include "Korvo/MultiFiniteStateMachine.h"
-#include "Korvo/SingleFiniteStateMachine.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Events/EventParam.h"
+#include "Korvo/Singletons/MonoSingletonWithCreateDontDestory.h"
+#include "Korvo/States/MultiFiniteStateMachine.h"
+#include "Korvo/States/SingleFiniteStateMachine.h"
 
 namespace Korvo
 {

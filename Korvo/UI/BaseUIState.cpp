@@ -1,9 +1,9 @@
-#include "Korvo/BaseUIState.h"
+#include "Korvo/UI/BaseUIState.h"
 
-#include "Korvo/BaseUISubState.h"
-#include "Korvo/EventMessage.h"
-#include "Korvo/EventName.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/UI/BaseUISubState.h"
 
 namespace Korvo
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/UIState.h"
+#include "Korvo/UI/UIState.h"
 
 namespace Korvo
 {

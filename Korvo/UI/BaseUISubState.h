@@ -3,7 +3,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "Korvo/UIState.h"
+#include "Korvo/UI/UIState.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"

@@ -1,6 +1,6 @@
-#include "Korvo/ButtonAnimation.h"
+#include "Korvo/UI/ButtonAnimation.h"
 
-#include "Korvo/KorvoTheme.h"
+#include "Korvo/Core/KorvoTheme.h"
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
 #include "engine/tween/TweenShortcuts.h"

@@ -1,4 +1,4 @@
-#include "Korvo/ButtonSound.h"
+#include "Korvo/UI/ButtonSound.h"
 
 #include "engine/TypeRegistry.h"
 

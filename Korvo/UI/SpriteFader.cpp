@@ -1,6 +1,6 @@
-#include "Korvo/SpriteFader.h"
+#include "Korvo/UI/SpriteFader.h"
 
-#include "Korvo/SpriteFaderEx.h"
+#include "Korvo/UI/SpriteFaderEx.h"
 #include "engine/TypeRegistry.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"

@@ -1,4 +1,4 @@
-#include "Korvo/SpriteFaderEx.h"
+#include "Korvo/UI/SpriteFaderEx.h"
 
 #include "engine/render/SpriteRenderer.h"
 

@@ -1,6 +1,6 @@
-#include "Korvo/TextLabelLocalize.h"
+#include "Korvo/UI/TextLabelLocalize.h"
 
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
 #include "engine/TypeRegistry.h"
 
 namespace Korvo

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/KorvoUser.h"
+#include "Korvo/Core/KorvoUser.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"

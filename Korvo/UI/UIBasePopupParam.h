@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/ObjectPoolManager.h"
+#include "Korvo/Pool/ObjectPoolManager.h"
 #include "Korvo/UI/PopupCallback.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/BaseUISubState.h"
-#include "Korvo/IEventParamExtensions.h"
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/UI/BaseUISubState.h"
 #include "Korvo/UI/UIBasePopupModel.h"
 #include "Korvo/UI/UIBasePopupView.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/TransformExtensions.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 

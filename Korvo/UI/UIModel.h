@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/IModel.h"
+#include "Korvo/States/IModel.h"
 
 /// An empty model for screen sub-states to derive from.
 class UIModel : public IModel

@@ -1,10 +1,10 @@
-#include "Korvo/UIState.h"
+#include "Korvo/UI/UIState.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Korvo/BaseUIState.h"
-#include "Korvo/BaseUISubState.h"
+#include "Korvo/UI/BaseUIState.h"
+#include "Korvo/UI/BaseUISubState.h"
 
 namespace Korvo
 {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Korvo/ManagedState.h"
-#include "Korvo/MultiFiniteStateMachine.h"
-#include "Korvo/RemoveType.h"
+#include "Korvo/States/ManagedState.h"
+#include "Korvo/States/MultiFiniteStateMachine.h"
+#include "Korvo/UI/RemoveType.h"
 
 namespace Korvo
 {

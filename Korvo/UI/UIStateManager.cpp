@@ -1,6 +1,6 @@
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
-#include "Korvo/EventName.h"
+#include "Korvo/Events/EventName.h"
 #include "engine/input/Input.h"
 
 namespace Korvo

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Korvo/BaseUIState.h"
-#include "Korvo/BaseUISubState.h"
-#include "Korvo/StateManager.h"
+#include "Korvo/States/StateManager.h"
+#include "Korvo/UI/BaseUIState.h"
+#include "Korvo/UI/BaseUISubState.h"
 
 namespace Korvo
 {

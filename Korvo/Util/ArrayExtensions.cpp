@@ -1,4 +1,4 @@
-#include "Korvo/ArrayExtensions.h"
+#include "Korvo/Util/ArrayExtensions.h"
 
 namespace Korvo
 {

@@ -3,9 +3,9 @@
 #include <iterator>
 #include <type_traits>
 
-#include "Korvo/ListExtensions.h"
-#include "Korvo/RandomPicks.h"
-#include "engine/Random.h"
+#include "Korvo/Util/ListExtensions.h"
+#include "Korvo/Util/RandomPicks.h"
+#include "engine/math/Random.h"
 
 namespace Korvo
 {

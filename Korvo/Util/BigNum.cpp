@@ -1,4 +1,4 @@
-#include "Korvo/BigNum.h"
+#include "Korvo/Util/BigNum.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "Korvo/BigNumSetting.h"
+#include "Korvo/Util/BigNumSetting.h"
 #include "engine/Log.h"
 
 namespace Korvo

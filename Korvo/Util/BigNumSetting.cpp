@@ -1,4 +1,4 @@
-#include "Korvo/BigNumSetting.h"
+#include "Korvo/Util/BigNumSetting.h"
 
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"

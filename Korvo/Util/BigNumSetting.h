@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/DictionayExtensions.h"
+#include "Korvo/Util/DictionayExtensions.h"
 
 namespace Korvo
 {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/ListExtensions.h"
-#include "Korvo/RandomPicks.h"
+#include "Korvo/Util/ListExtensions.h"
+#include "Korvo/Util/RandomPicks.h"
 #include "engine/Log.h"
 
 namespace Korvo

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Korvo/KeyValueData.h"
+#include "Korvo/Util/KeyValueData.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/ListExtensions.h"
+#include "Korvo/Util/ListExtensions.h"
 
 namespace Korvo
 {

@@ -7,9 +7,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "Korvo/RandomPicks.h"
+#include "Korvo/Util/RandomPicks.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace Korvo
 {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/RandomGenerator.h"
+#include "engine/math/RandomGenerator.h"
 
 namespace Korvo::RandomPicks
 {

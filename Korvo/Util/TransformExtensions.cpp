@@ -1,6 +1,6 @@
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 
 namespace Korvo
 {

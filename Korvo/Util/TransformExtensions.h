@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Quaternion.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

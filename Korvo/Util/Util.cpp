@@ -1,15 +1,15 @@
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/Log.h"
-#include "engine/Mathf.h"
 #include "engine/Runtime.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 
 namespace Korvo
 {

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "engine/GameObject.h"
-#include "engine/Quaternion.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo
 {

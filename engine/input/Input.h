@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/EngineSystem.h"
-#include "engine/Vector2.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine
 {

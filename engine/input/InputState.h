@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Vector2.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine
 {

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/Vector2.h"
 #include "engine/input/InputSource.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine
 {

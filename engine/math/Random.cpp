@@ -1,4 +1,4 @@
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 #include <algorithm>
 #include <vector>

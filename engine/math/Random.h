@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/RandomGenerator.h"
+#include "engine/math/RandomGenerator.h"
 
 namespace Engine
 {

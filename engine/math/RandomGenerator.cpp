@@ -1,8 +1,8 @@
-#include "engine/RandomGenerator.h"
+#include "engine/math/RandomGenerator.h"
 
 #include <chrono>
 
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 namespace Engine
 {

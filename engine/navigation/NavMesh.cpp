@@ -1,6 +1,6 @@
-#include "engine/NavMesh.h"
+#include "engine/navigation/NavMesh.h"
 
-#include "engine/NavMeshWorld.h"
+#include "engine/navigation/NavMeshWorld.h"
 
 namespace Engine
 {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/NavMeshBuildSettings.h"
-#include "engine/NavMeshBuildSources.h"
-#include "engine/NavMeshHit.h"
-#include "engine/NavMeshPath.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
 
 namespace Engine
 {

@@ -1,9 +1,9 @@
-#include "engine/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/NavMeshWorld.h"
+#include "engine/navigation/NavMeshWorld.h"
 
 namespace Engine
 {

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine
 {

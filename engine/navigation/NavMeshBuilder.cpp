@@ -1,4 +1,4 @@
-#include "engine/NavMeshBuilder.h"
+#include "engine/navigation/NavMeshBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include <Recast.h>
 
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/NavMeshAxes.h"
+#include "engine/math/Mathf.h"
+#include "engine/navigation/NavMeshAxes.h"
 
 namespace Engine
 {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/NavMeshBuildSettings.h"
-#include "engine/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSources.h"
 
 namespace Engine
 {

@@ -1,10 +1,10 @@
-#include "engine/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshObstacle.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/Mathf.h"
+#include "engine/math/Mathf.h"
 
 namespace Engine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshBuildSources.h"
 
 namespace Engine
 {

@@ -1,4 +1,4 @@
-#include "engine/NavMeshRegion.h"
+#include "engine/navigation/NavMeshRegion.h"
 
 #include "engine/GameObject.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshBuildSources.h"
 
 namespace Engine
 {

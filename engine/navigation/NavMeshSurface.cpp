@@ -1,9 +1,9 @@
-#include "engine/NavMeshSurface.h"
+#include "engine/navigation/NavMeshSurface.h"
 
-#include "engine/NavMesh.h"
-#include "engine/NavMeshObstacle.h"
-#include "engine/NavMeshRegion.h"
 #include "engine/Runtime.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshRegion.h"
 
 namespace Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/NavMeshBuildSettings.h"
-#include "engine/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSources.h"
 
 namespace Engine
 {

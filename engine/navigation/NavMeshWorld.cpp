@@ -1,4 +1,4 @@
-#include "engine/NavMeshWorld.h"
+#include "engine/navigation/NavMeshWorld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshAgent.h"
-#include "engine/NavMeshAxes.h"
-#include "engine/NavMeshBuilder.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAxes.h"
+#include "engine/navigation/NavMeshBuilder.h"
 
 namespace Engine
 {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/EngineSystem.h"
-#include "engine/NavMeshBuildSettings.h"
-#include "engine/NavMeshBuildSources.h"
-#include "engine/NavMeshHit.h"
-#include "engine/NavMeshPath.h"
+#include "engine/navigation/NavMeshBuildSettings.h"
+#include "engine/navigation/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
 
 class dtCrowd;
 class dtNavMesh;

@@ -1,4 +1,4 @@
-#include "engine/BoxCollider2D.h"
+#include "engine/physics2d/BoxCollider2D.h"
 
 #include <algorithm>
 #include <cmath>

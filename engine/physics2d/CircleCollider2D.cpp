@@ -1,4 +1,4 @@
-#include "engine/CircleCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "engine/Collider2D.h"
+#include "engine/physics2d/Collider2D.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/PhysicsWorld2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace Engine
 {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Bounds.h"
-#include "engine/ColliderShape2D.h"
 #include "engine/Component.h"
+#include "engine/math/Bounds.h"
+#include "engine/physics2d/ColliderShape2D.h"
 
 class b2Body;
 class b2Fixture;

@@ -1,4 +1,4 @@
-#include "engine/ColliderShape2D.h"
+#include "engine/physics2d/ColliderShape2D.h"
 
 #include <algorithm>
 #include <cmath>

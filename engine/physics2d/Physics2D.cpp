@@ -1,6 +1,6 @@
-#include "engine/Physics2D.h"
+#include "engine/physics2d/Physics2D.h"
 
-#include "engine/PhysicsWorld2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace Engine
 {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "engine/ContactFilter2D.h"
 #include "engine/LayerMask.h"
-#include "engine/RaycastHit2D.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics2d/ContactFilter2D.h"
+#include "engine/physics2d/RaycastHit2D.h"
 
 namespace Engine
 {

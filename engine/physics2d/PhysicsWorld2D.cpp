@@ -1,4 +1,4 @@
-#include "engine/PhysicsWorld2D.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,13 @@
 #include <box2d/box2d.h>
 
 #include "engine/Application.h"
-#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 namespace Engine
 {

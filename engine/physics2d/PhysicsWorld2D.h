@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ColliderShape2D.h"
-#include "engine/ContactFilter2D.h"
 #include "engine/EngineSystem.h"
-#include "engine/RaycastHit2D.h"
-#include "engine/TriggerContacts2D.h"
+#include "engine/physics2d/ColliderShape2D.h"
+#include "engine/physics2d/ContactFilter2D.h"
+#include "engine/physics2d/RaycastHit2D.h"
+#include "engine/physics2d/TriggerContacts2D.h"
 
 class b2World;
 

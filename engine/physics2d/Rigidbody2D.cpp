@@ -1,10 +1,10 @@
-#include "engine/Rigidbody2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
 
 #include "engine/GameObject.h"
-#include "engine/Mathf.h"
-#include "engine/PhysicsWorld2D.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics2d/PhysicsWorld2D.h"
 
 namespace Engine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 class b2Body;
 

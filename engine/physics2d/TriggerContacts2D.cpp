@@ -1,10 +1,10 @@
-#include "engine/TriggerContacts2D.h"
+#include "engine/physics2d/TriggerContacts2D.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/Collider2D.h"
 #include "engine/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
 
 namespace Engine
 {

@@ -1,4 +1,4 @@
-#include "engine/AnalyticsClient.h"
+#include "engine/platform/AnalyticsClient.h"
 
 #include <cerrno>
 #include <cmath>
@@ -15,8 +15,8 @@
 
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/platform/Storage.h"
 
 namespace Engine
 {

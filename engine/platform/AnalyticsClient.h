@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/AnalyticsParameter.h"
-#include "engine/DependencyStatus.h"
+#include "engine/platform/AnalyticsParameter.h"
+#include "engine/platform/DependencyStatus.h"
 
 namespace Engine
 {

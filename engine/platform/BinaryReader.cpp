@@ -1,4 +1,4 @@
-#include "engine/BinaryReader.h"
+#include "engine/platform/BinaryReader.h"
 
 namespace Engine
 {

@@ -1,4 +1,4 @@
-#include "engine/BinaryWriter.h"
+#include "engine/platform/BinaryWriter.h"
 
 namespace Engine
 {

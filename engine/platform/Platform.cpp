@@ -1,4 +1,4 @@
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 
 #include "engine/Application.h"
 #include "engine/input/DeviceInput.h"

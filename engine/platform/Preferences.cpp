@@ -1,4 +1,4 @@
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 #include <map>
 #include <set>
@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/platform/Storage.h"
 
 namespace Engine
 {

@@ -1,4 +1,4 @@
-#include "engine/Reachability.h"
+#include "engine/platform/Reachability.h"
 
 #include <fstream>
 #include <sstream>

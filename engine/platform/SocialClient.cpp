@@ -1,4 +1,4 @@
-#include "engine/SocialClient.h"
+#include "engine/platform/SocialClient.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/Storage.h"
+#include "engine/platform/Storage.h"
 
 #include <cerrno>
 #include <chrono>

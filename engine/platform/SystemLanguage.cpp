@@ -1,4 +1,4 @@
-#include "engine/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "engine/WebPage.h"
+#include "engine/platform/WebPage.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "engine/Log.h"
-#include "engine/Platform.h"
+#include "engine/platform/Platform.h"
 
 extern char** environ;
 

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Bitmap.h"
 
 namespace Engine

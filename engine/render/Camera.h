@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 namespace Engine
 {

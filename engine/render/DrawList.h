@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Color32.h"
 

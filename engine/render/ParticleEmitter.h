@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 

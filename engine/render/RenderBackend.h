@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/math/Color.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MaterialPropertyBlock.h"
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
-#include "engine/Vector4.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Bitmap.h"
 
 namespace Engine

@@ -3,8 +3,8 @@
 #include <functional>
 #include <span>
 
-#include "engine/Rect.h"
-#include "engine/Vector2.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 

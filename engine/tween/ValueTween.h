@@ -4,9 +4,9 @@
 #include <functional>
 #include <utility>
 
-#include "engine/Color.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenCore.h"
 
 namespace Engine

@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace Engine
 {

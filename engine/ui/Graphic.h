@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "engine/Color.h"
 #include "engine/Component.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/DrawList.h"
 
 namespace Engine

@@ -3,10 +3,10 @@
 #include <array>
 #include <optional>
 
-#include "engine/Rect.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
 

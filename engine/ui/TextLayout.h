@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RichText.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Color.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Korvo/DB/CodeGen.h"
-#include "Korvo/DB/SheetImport.h"
-#include "Korvo/DB/TablesCommand.h"
+#include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/SheetImport.h"
+#include "Korvo/DB/Tools/TablesCommand.h"
 #include "engine/TempFolder.h"
 
 using namespace Korvo::Table;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/FieldCodec.h"
 #include "Korvo/DB/MonsterGrade.h"
+#include "Korvo/DB/Tools/DBHelper.h"
 
 using namespace Korvo::Table;
 

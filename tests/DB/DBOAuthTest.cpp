@@ -5,7 +5,7 @@
 
 #include <httplib.h>
 
-#include "Korvo/DB/DBOAuth.h"
+#include "Korvo/DB/Tools/DBOAuth.h"
 
 using Korvo::Table::DBOAuth;
 using Korvo::Table::OAuth2Parameters;

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "Korvo/Core/KorvoContext.h"
 #include "Korvo/DB/KorvoTable.h"
 #include "Korvo/DB/KorvoTableItemKeys.h"
 #include "Korvo/DB/KorvoTableKeys.h"
-#include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "Korvo/DB/KorvoUserContextClient.h"
-#include "Korvo/KorvoContext.h"
+#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
 #include "TableTestSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"

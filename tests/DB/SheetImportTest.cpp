@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "Korvo/DB/SheetImport.h"
 #include "Korvo/DB/TableRegistry.h"
-#include "Korvo/DB/TablesCommand.h"
+#include "Korvo/DB/Tools/SheetImport.h"
+#include "Korvo/DB/Tools/TablesCommand.h"
 #include "TableTestSupport.h"
 
 using namespace Korvo::Table;

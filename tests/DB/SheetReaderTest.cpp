@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Korvo/DB/SheetReader.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 
 using namespace Korvo::Table;
 

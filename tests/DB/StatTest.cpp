@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "Korvo/DB/Stat.h"
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/Stat.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 
 namespace
 {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Korvo/DB/SheetImport.h"
 #include "Korvo/DB/Table.h"
+#include "Korvo/DB/Tools/SheetImport.h"
 #include "engine/Resources.h"
 
 namespace TableTest

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "Korvo/DB/DBExcelDataHelper.h"
-#include "Korvo/DB/SheetImport.h"
-#include "Korvo/DB/SheetReader.h"
+#include "Korvo/DB/Tools/DBExcelDataHelper.h"
+#include "Korvo/DB/Tools/SheetImport.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 #include "WorkbookFixture.h"
 #include "engine/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Korvo/BigNum.h"
+#include "Korvo/Util/BigNum.h"
 
 using Korvo::BigNum;
 

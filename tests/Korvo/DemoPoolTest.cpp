@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/Pool.h"
+#include "Korvo/Pool/Pool.h"
 #include "engine/EngineFixture.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
 #include "engine/TypeRegistry.h"
 
 /// A user context of the tests, registered as "Test.EchoContext": its texts are "<language>:<key>", or it has

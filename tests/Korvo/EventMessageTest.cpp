@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/EventParam.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Events/EventParam.h"
 #include "engine/Log.h"
 
 using Korvo::EventMessageManager;

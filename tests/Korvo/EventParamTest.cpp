@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/EventParam.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/EventParam.h"
+#include "Korvo/Events/IEventParamExtensions.h"
 
 using namespace IEventParamExtensions;
 

@@ -4,17 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "Korvo/ArrayExtensions.h"
-#include "Korvo/DictionayExtensions.h"
-#include "Korvo/Extension.h"
-#include "Korvo/KeyValueList.h"
-#include "Korvo/ListExtensions.h"
-#include "Korvo/MultiKeyDictionary.h"
-#include "Korvo/TransformExtensions.h"
-#include "Korvo/Vector3Extensions.h"
+#include "Korvo/Util/ArrayExtensions.h"
+#include "Korvo/Util/DictionayExtensions.h"
+#include "Korvo/Util/Extension.h"
+#include "Korvo/Util/KeyValueList.h"
+#include "Korvo/Util/ListExtensions.h"
+#include "Korvo/Util/MultiKeyDictionary.h"
+#include "Korvo/Util/TransformExtensions.h"
+#include "Korvo/Util/Vector3Extensions.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
+#include "engine/math/Random.h"
 
 using namespace Korvo;
 

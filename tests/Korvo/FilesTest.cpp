@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
-#include "Korvo/DefineSymbolHelper.h"
-#include "Korvo/IOHelper.h"
-#include "Korvo/ZipHelper.h"
+#include "Korvo/Core/DefineSymbolHelper.h"
+#include "Korvo/Save/IOHelper.h"
+#include "Korvo/Save/ZipHelper.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/Storage.h"
 
 namespace fs = std::filesystem;
 using namespace Korvo;

@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/EventStateManager.h"
-#include "Korvo/GameStateManager.h"
-#include "Korvo/IEventParamExtensions.h"
-#include "Korvo/SceneLoadState.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/States/EventStateManager.h"
+#include "Korvo/States/GameStateManager.h"
+#include "Korvo/States/SceneLoadState.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -11,15 +11,15 @@
 #include "common/KilledWriter.h"
 #include <nlohmann/json.hpp>
 
-#include "Korvo/LocalSave.h"
-#include "Korvo/LocalSaveSetting.h"
-#include "Korvo/SaveCipher.h"
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
+#include "Korvo/Save/LocalSave.h"
+#include "Korvo/Save/LocalSaveSetting.h"
+#include "Korvo/Save/SaveCipher.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/BinaryReader.h"
+#include "engine/platform/BinaryWriter.h"
+#include "engine/platform/Storage.h"
 
 using Engine::Storage;
 using Korvo::LocalSave;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/ObjectPool.h"
-#include "Korvo/ObjectPoolManager.h"
+#include "Korvo/Pool/ObjectPool.h"
+#include "Korvo/Pool/ObjectPoolManager.h"
 
 namespace
 {

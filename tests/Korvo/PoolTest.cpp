@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/Experimentals/Pool.h"
-#include "Korvo/IPooler.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
+#include "Korvo/Pool/IPooler.h"
 #include "engine/EngineFixture.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/EventName.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Events/EventName.h"
 #include "Korvo/UI/UIBaseMenuTab.h"
 #include "Korvo/UI/UIBasePopupContextExtention.h"
 #include "Korvo/UI/UIBasePopupState.h"
 #include "Korvo/UI/UISelectorGroupMenuTab.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

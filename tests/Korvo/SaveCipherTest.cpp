@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Korvo/SaveCipher.h"
+#include "Korvo/Save/SaveCipher.h"
 
 using Korvo::SaveCipher;
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Korvo/Easing.h"
-#include "Korvo/SequenceDelay.h"
-#include "Korvo/SequenceMoveStraight.h"
-#include "Korvo/SequenceObject.h"
-#include "Korvo/SequenceScale.h"
-#include "Korvo/Sequencer.h"
+#include "Korvo/Sequence/Easing.h"
+#include "Korvo/Sequence/SequenceDelay.h"
+#include "Korvo/Sequence/SequenceMoveStraight.h"
+#include "Korvo/Sequence/SequenceObject.h"
+#include "Korvo/Sequence/SequenceScale.h"
+#include "Korvo/Sequence/Sequencer.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 

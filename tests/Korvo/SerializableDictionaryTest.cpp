@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "Korvo/SerializableDictionary.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "Korvo/Save/SerializableDictionary.h"
 
 using Korvo::SerializeDictionaryString;
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "Korvo/SerializeColor.h"
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/SerializeVector2.h"
-#include "Korvo/SerializeVector3.h"
-#include "Korvo/SerializeVector4.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "Korvo/Save/SerializeColor.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Save/SerializeVector2.h"
+#include "Korvo/Save/SerializeVector3.h"
+#include "Korvo/Save/SerializeVector4.h"
 
 using namespace Korvo;
 

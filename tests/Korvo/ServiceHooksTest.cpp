@@ -1,17 +1,17 @@
 #include <fstream>
 
-#include "Korvo/FacebookManager.h"
-#include "Korvo/FirebaseManager.h"
-#include "Korvo/KorvoSDK.h"
-#include "engine/AnalyticsClient.h"
+#include "Korvo/Services/FacebookManager.h"
+#include "Korvo/Services/FirebaseManager.h"
+#include "Korvo/Services/KorvoSDK.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
-#include "engine/SocialClient.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/SocialClient.h"
+#include "engine/platform/Storage.h"
 
 using namespace Engine;
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "EchoContext.h"
-#include "Korvo/DebugEx.h"
-#include "Korvo/KorvoAdminSetting.h"
-#include "Korvo/KorvoContext.h"
-#include "Korvo/KorvoPreferences.h"
-#include "Korvo/KorvoTheme.h"
-#include "Korvo/KorvoVersion.h"
+#include "Korvo/Core/DebugEx.h"
+#include "Korvo/Core/KorvoAdminSetting.h"
+#include "Korvo/Core/KorvoContext.h"
+#include "Korvo/Core/KorvoPreferences.h"
+#include "Korvo/Core/KorvoTheme.h"
+#include "Korvo/Core/KorvoVersion.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -5,15 +5,15 @@
 #include <map>
 #include <string>
 
-#include "Korvo/SoundPlayer.h"
-#include "Korvo/SoundPlayerStringEx.h"
+#include "Korvo/Sound/SoundPlayer.h"
+#include "Korvo/Sound/SoundPlayerStringEx.h"
 #include "engine/PlatformFixture.h"
-#include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Preferences.h"
 
 using namespace Korvo;
 using Engine::RecordingAudioBackend;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventParam.h"
-#include "Korvo/IEventParamExtensions.h"
-#include "Korvo/MultiFiniteStateMachine.h"
-#include "Korvo/SingleFiniteStateMachine.h"
+#include "Korvo/Events/EventParam.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/States/MultiFiniteStateMachine.h"
+#include "Korvo/States/SingleFiniteStateMachine.h"
 
 using namespace Korvo;
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "EchoContext.h"
-#include "Korvo/ButtonAnimation.h"
-#include "Korvo/KorvoTypes.h"
-#include "Korvo/SoundPlayer.h"
-#include "Korvo/SpriteFader.h"
-#include "Korvo/SpriteFaderEx.h"
-#include "Korvo/TextLabelLocalize.h"
+#include "Korvo/Core/KorvoTypes.h"
+#include "Korvo/Sound/SoundPlayer.h"
+#include "Korvo/UI/ButtonAnimation.h"
+#include "Korvo/UI/SpriteFader.h"
+#include "Korvo/UI/SpriteFaderEx.h"
+#include "Korvo/UI/TextLabelLocalize.h"
 #include "engine/PlatformFixture.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"

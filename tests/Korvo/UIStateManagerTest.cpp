@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/EventName.h"
-#include "Korvo/IEventParamExtensions.h"
-#include "Korvo/IUIBaseView.h"
-#include "Korvo/UIModel.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/UI/IUIBaseView.h"
+#include "Korvo/UI/UIModel.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"

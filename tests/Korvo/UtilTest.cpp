@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/EngineFixture.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

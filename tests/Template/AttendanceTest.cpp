@@ -1,11 +1,11 @@
 #include <memory>
 
-#include "Korvo/EventName.h"
+#include "Korvo/Events/EventName.h"
 
-#include "Korvo/Template/ExampleUIAttendanceElement.h"
-#include "Korvo/Template/ExampleUIAttendancePopupState.h"
-#include "Korvo/Template/ExampleUIRewardPopupState.h"
-#include "Korvo/Template/ExampleUITemplates.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/Popups/ExampleUITemplates.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventName.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
-#include "Korvo/Template/ExampleUIRewardPopupState.h"
-#include "Korvo/Template/ExampleUITemplates.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupState.h"
+#include "Korvo/Template/Popups/ExampleUITemplates.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
 

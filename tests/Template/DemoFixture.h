@@ -3,18 +3,18 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/EventMessageManager.h"
+#include "Korvo/Events/EventMessageManager.h"
 #include "Korvo/Template/Demo/DemoScene.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
-#include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Storage.h"
 #include "engine/ui/Button.h"
 
 /// The demo booted in its scene on an empty runtime, with its data in a folder of its own.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "DemoFixture.h"
-#include "Korvo/EventName.h"
-#include "Korvo/GameStateManager.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/States/GameStateManager.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
@@ -14,8 +14,8 @@
 #include "Korvo/Template/Demo/UISampleState.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"
 #include "Korvo/Template/Demo/UISampleToastState.h"
-#include "Korvo/Template/ExampleUIAlertPopupState.h"
-#include "Korvo/Template/ExampleUIOptionPopupState.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupState.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
 

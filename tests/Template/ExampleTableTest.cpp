@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Korvo/DB/TableRegistry.h"
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/TempFolder.h"

@@ -1,12 +1,12 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/EventName.h"
-#include "Korvo/Template/ExampleUIAlertPopupState.h"
-#include "Korvo/Template/ExampleUINetworkCheckPopupState.h"
-#include "Korvo/Template/ExampleUIOptionPopupState.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupState.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupState.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupState.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupState.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupState.h"
 #include "TemplateFixture.h"
 
 using namespace Korvo::UI;

@@ -1,12 +1,12 @@
 #include <memory>
 #include <vector>
 
-#include "Korvo/EventName.h"
-#include "Korvo/Template/ExampleRewardStorageData.h"
-#include "Korvo/Template/ExampleUIRewardMultiPopupView.h"
-#include "Korvo/Template/ExampleUIRewardPopupState.h"
-#include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
-#include "Korvo/Template/ExampleUITemplates.h"
+#include "Korvo/Events/EventName.h"
+#include "Korvo/Template/Popups/ExampleUITemplates.h"
+#include "Korvo/Template/Rewards/ExampleRewardStorageData.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardMultiPopupView.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardSinglePopupView.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
 #include "engine/Log.h"

@@ -2,19 +2,19 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/BaseSoundBindData.h"
-#include "Korvo/SequenceMoveStraight.h"
-#include "Korvo/Sequencer.h"
-#include "Korvo/Template/ExampleSoundDataBinder.h"
-#include "Korvo/Template/ExampleSoundManager.h"
-#include "Korvo/Template/ExampleUIMenuTab.h"
-#include "Korvo/Template/LocalSaveDemo.h"
-#include "Korvo/Template/LocalSaveUserDataDemo.h"
-#include "Korvo/Template/SequenceObjectDemo.h"
-#include "Korvo/Template/SoundDemo.h"
+#include "Korvo/Sequence/SequenceMoveStraight.h"
+#include "Korvo/Sequence/Sequencer.h"
+#include "Korvo/Sound/BaseSoundBindData.h"
+#include "Korvo/Template/Popups/ExampleUIMenuTab.h"
+#include "Korvo/Template/Samples/ExampleSoundDataBinder.h"
+#include "Korvo/Template/Samples/ExampleSoundManager.h"
+#include "Korvo/Template/Samples/LocalSaveDemo.h"
+#include "Korvo/Template/Samples/LocalSaveUserDataDemo.h"
+#include "Korvo/Template/Samples/SequenceObjectDemo.h"
+#include "Korvo/Template/Samples/SoundDemo.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 
 using namespace Korvo;

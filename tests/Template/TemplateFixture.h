@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/BaseUIState.h"
-#include "Korvo/EventMessage.h"
-#include "Korvo/EventMessageManager.h"
-#include "Korvo/Template/ExampleUIHooks.h"
-#include "Korvo/Template/ExampleUIPopupMessages.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/EventMessageManager.h"
+#include "Korvo/Template/Popups/ExampleUIHooks.h"
+#include "Korvo/Template/Popups/ExampleUIPopupMessages.h"
+#include "Korvo/UI/BaseUIState.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
-#include "engine/Platform.h"
 #include "engine/Resources.h"
 #include "engine/Templates.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

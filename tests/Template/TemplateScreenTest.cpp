@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventName.h"
+#include "Korvo/Events/EventName.h"
 
-#include "Korvo/Template/ExampleUIAttendanceElement.h"
-#include "Korvo/Template/ExampleUIAttendancePopupState.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
-#include "Korvo/Template/ExampleUIRewardPopupState.h"
-#include "Korvo/Template/ExampleUITemplates.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupState.h"
+#include "Korvo/Template/Popups/ExampleUITemplates.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
 #include "TemplateFixture.h"
 #include "UserDataFolder.h"
 #include "engine/render/Bitmap.h"

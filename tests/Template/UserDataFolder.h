@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Korvo/Template/ExampleTable.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "engine/Resources.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/Storage.h"
 
 /// A data folder of the test's own for the template user data, with the shipped resources.
 class UserDataFolder

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Korvo/LocalSave.h"
+#include "Korvo/Save/LocalSave.h"
 #include "UserDataFolder.h"
 #include "engine/Log.h"
 

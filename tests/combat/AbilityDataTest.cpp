@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Korvo/DB/Table.h"
-#include "game/combat/AbilityData.h"
+#include "game/combat/skills/AbilityData.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "SkillTestSupport.h"
-#include "engine/Mathf.h"
-#include "game/combat/EffectObject.h"
-#include "game/combat/HeroActor.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/scene/EffectObject.h"
+#include "game/combat/units/HeroActor.h"
 
 using Cells = std::map<std::string, std::string>;
 

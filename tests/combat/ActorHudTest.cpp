@@ -1,5 +1,5 @@
 #include "UnitTestSupport.h"
-#include "game/combat/UIActorHUD.h"
+#include "game/combat/scene/UIActorHUD.h"
 
 namespace
 {

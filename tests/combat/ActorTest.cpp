@@ -3,11 +3,11 @@
 
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "game/combat/BossActor.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/MonsterActor.h"
-#include "game/combat/UIManager.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/scene/UIManager.h"
+#include "game/combat/units/BossActor.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterActor.h"
 
 using namespace Engine;
 

@@ -3,12 +3,12 @@
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/combat/BuffStatus.h"
-#include "game/combat/Buff_Berserk.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/MonsterActor.h"
-#include "game/combat/ShaderKeys.h"
+#include "game/combat/buffs/BuffStatus.h"
+#include "game/combat/buffs/Buff_Berserk.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/ShaderKeys.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterActor.h"
 
 using namespace Engine;
 

@@ -1,9 +1,9 @@
-#include "game/combat/CameraManager.h"
+#include "game/combat/scene/CameraManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Camera.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 using namespace Engine;
 

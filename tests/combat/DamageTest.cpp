@@ -3,10 +3,10 @@
 
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/MonsterActor.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterActor.h"
+#include "game/combat/units/UtilDamage.h"
+#include "game/combat/units/UtilUnit.h"
 
 using namespace Engine;
 

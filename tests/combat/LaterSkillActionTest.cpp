@@ -5,12 +5,12 @@
 
 #include "ActionWorld.h"
 #include "engine/Log.h"
-#include "game/combat/BuffData.h"
-#include "game/combat/BuffStatus.h"
-#include "game/combat/SkillObjectShield.h"
-#include "game/combat/UtilUnit.h"
-#include "game/combat/Zelto/SkillAction_DistortionMagnet.h"
-#include "game/combat/Zelto/SkillAction_IronShields.h"
+#include "game/combat/buffs/BuffData.h"
+#include "game/combat/buffs/BuffStatus.h"
+#include "game/combat/skills/SkillObjectShield.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_DistortionMagnet.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_IronShields.h"
+#include "game/combat/units/UtilUnit.h"
 
 using namespace Engine;
 

@@ -4,9 +4,9 @@
 
 #include "ActionWorld.h"
 #include "engine/Log.h"
-#include "game/combat/OldSkillMachineGun_.h"
-#include "game/combat/OldSkillProj.h"
-#include "game/combat/RangeCircle.h"
+#include "game/combat/skills/OldSkillMachineGun_.h"
+#include "game/combat/skills/OldSkillProj.h"
+#include "game/combat/skills/RangeCircle.h"
 
 namespace
 {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "SkillTestSupport.h"
-#include "engine/Mathf.h"
 #include "engine/Templates.h"
-#include "game/combat/EffectObject.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/scene/EffectObject.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 using namespace Engine;
 using Korvo::Table::Table;

@@ -8,11 +8,11 @@
 
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/KdTree.h"
-#include "game/combat/LocationTriggerBase.h"
-#include "game/combat/MonsterActor.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/KdTree.h"
+#include "game/combat/units/LocationTriggerBase.h"
+#include "game/combat/units/MonsterActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 using namespace Engine;
 

@@ -6,9 +6,9 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
-#include "game/combat/ResourceManager.h"
-#include "game/combat/TrailBias.h"
-#include "game/combat/UIManager.h"
+#include "game/combat/scene/ResourceManager.h"
+#include "game/combat/scene/TrailBias.h"
+#include "game/combat/scene/UIManager.h"
 
 using namespace Engine;
 

@@ -7,14 +7,14 @@
 
 #include "ActionWorld.h"
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "game/combat/EffectObject.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/SkillAction_CrisisDetectionSensor.h"
-#include "game/combat/SkillAction_IronShield.h"
-#include "game/combat/SkillAction_MagneticField.h"
-#include "game/combat/SkillObjectDome.h"
-#include "game/combat/SkillObjectShield.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/scene/EffectObject.h"
+#include "game/combat/skills/SkillObjectDome.h"
+#include "game/combat/skills/SkillObjectShield.h"
+#include "game/combat/skills/actions/SkillAction_CrisisDetectionSensor.h"
+#include "game/combat/skills/actions/SkillAction_IronShield.h"
+#include "game/combat/skills/actions/SkillAction_MagneticField.h"
+#include "game/combat/units/HeroActor.h"
 
 using namespace Engine;
 

@@ -3,10 +3,10 @@
 
 #include "SkillTestSupport.h"
 #include "engine/Log.h"
-#include "game/combat/Colors.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/RangeCircle.h"
-#include "game/combat/SkillPrefabs.h"
+#include "game/combat/common/Colors.h"
+#include "game/combat/skills/RangeCircle.h"
+#include "game/combat/skills/SkillPrefabs.h"
+#include "game/combat/units/HeroActor.h"
 
 using namespace Engine;
 using Korvo::Table::Table;

@@ -3,9 +3,9 @@
 
 #include "SkillTestSupport.h"
 #include "engine/Time.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/SkillCondition_Always.h"
-#include "game/combat/UtilRandom.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/skills/conditions/SkillCondition_Always.h"
+#include "game/combat/units/HeroActor.h"
 
 using namespace Engine;
 

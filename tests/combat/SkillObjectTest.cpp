@@ -2,14 +2,14 @@
 #include <vector>
 
 #include "SkillTestSupport.h"
-#include "engine/Quaternion.h"
-#include "game/combat/EffectObject.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/SkillObjectDome.h"
-#include "game/combat/SkillObjectShield.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilSkillObject.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/math/Quaternion.h"
+#include "game/combat/scene/EffectObject.h"
+#include "game/combat/skills/SkillObjectDome.h"
+#include "game/combat/skills/SkillObjectShield.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/skills/UtilSkillObject.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 using namespace Engine;
 using Korvo::Table::Table;

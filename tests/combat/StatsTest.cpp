@@ -3,8 +3,8 @@
 #include "Korvo/DB/Table.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
-#include "game/combat/Stats.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/Stats.h"
+#include "game/combat/units/UnitActor.h"
 
 using namespace Engine;
 

@@ -1,7 +1,7 @@
-#include "game/combat/UIManager.h"
+#include "game/combat/scene/UIManager.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 using namespace Engine;
 

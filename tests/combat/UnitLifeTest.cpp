@@ -1,10 +1,10 @@
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/GamePause.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/MonsterActor.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/scene/GamePause.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterActor.h"
 
 using namespace Engine;
 

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Preferences.h"
 #include "engine/TempFolder.h"
+#include "engine/platform/Preferences.h"
 
 namespace
 {

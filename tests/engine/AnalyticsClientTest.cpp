@@ -5,11 +5,11 @@
 
 #include "EngineFixture.h"
 #include "TempFolder.h"
-#include "engine/AnalyticsClient.h"
 #include "engine/Log.h"
 #include "engine/MainThread.h"
-#include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/Storage.h"
 
 using namespace Engine;
 

@@ -7,11 +7,11 @@
 #include "engine/AppRunner.h"
 #include "engine/CommandLine.h"
 #include "engine/GameObject.h"
-#include "engine/Preferences.h"
-#include "engine/Random.h"
 #include "engine/SceneManager.h"
-#include "engine/Storage.h"
 #include "engine/Time.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Storage.h"
 
 using namespace Engine;
 

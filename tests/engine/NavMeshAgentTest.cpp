@@ -2,9 +2,9 @@
 
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshAgent.h"
 #include "engine/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 using namespace Engine;
 

@@ -4,10 +4,10 @@
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshObstacle.h"
-#include "engine/NavMeshRegion.h"
-#include "engine/NavMeshSurface.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/navigation/NavMeshRegion.h"
+#include "engine/navigation/NavMeshSurface.h"
 
 using namespace Engine;
 

@@ -5,9 +5,9 @@
 
 #include "EngineFixture.h"
 #include "PhysicsTestHelpers.h"
-#include "engine/Physics2D.h"
-#include "engine/Rigidbody2D.h"
 #include "engine/Time.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 
 using namespace Engine;
 using namespace PhysicsTest;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 
 /// Objects with colliders, and a component that writes down the trigger callbacks it hears.
 namespace PhysicsTest

@@ -4,10 +4,10 @@
 
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
-#include "engine/Platform.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 

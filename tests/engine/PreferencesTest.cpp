@@ -10,8 +10,8 @@
 
 #include "TempFolder.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/Storage.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Storage.h"
 
 using namespace Engine;
 

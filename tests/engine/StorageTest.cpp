@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "engine/BinaryReader.h"
-#include "engine/BinaryWriter.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/platform/BinaryReader.h"
+#include "engine/platform/BinaryWriter.h"
+#include "engine/platform/Storage.h"
 
 using namespace Engine;
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
 using Engine::SystemLanguage;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Reachability.h"
-#include "engine/WebPage.h"
+#include "engine/platform/Reachability.h"
+#include "engine/platform/WebPage.h"
 
 TEST(WebPageTest, OnlyPlainHttpAndHttpsAddressesAreOpened)
 {

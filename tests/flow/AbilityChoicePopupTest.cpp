@@ -12,10 +12,10 @@
 #include "engine/render/Screenshot.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "game/combat/GamePause.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UISpecialAbilityChoicePopup.h"
+#include "game/combat/scene/GamePause.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/ui/UISpecialAbilityChoicePopup.h"
 
 using Korvo::Table::Table;
 

@@ -3,10 +3,10 @@
 #include "FlowFixture.h"
 #include "Korvo/DB/Table.h"
 #include "Korvo/DB/TableAbilityData.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/USER_PROPERTY.h"
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/analytics/USER_PROPERTY.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/save/UtilPrefs.h"
 
 using Engine::AnalyticsParameter;
 

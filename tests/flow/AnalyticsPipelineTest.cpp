@@ -1,8 +1,8 @@
 #include "FlowFixture.h"
 #include "engine/Log.h"
-#include "game/flow/IntString.h"
-#include "game/flow/LogEventConsoleModule.h"
-#include "game/flow/LogEventParam.h"
+#include "game/flow/analytics/IntString.h"
+#include "game/flow/analytics/LogEventConsoleModule.h"
+#include "game/flow/analytics/LogEventParam.h"
 
 using Engine::AnalyticsValue;
 

@@ -7,9 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
-#include "game/flow/ChooseAbility.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/Upgrade.h"
+#include "game/flow/run/ChooseAbility.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/Upgrade.h"
 
 namespace
 {

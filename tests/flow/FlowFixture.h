@@ -9,22 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AnalyticsClient.h"
 #include "engine/Application.h"
 #include "engine/MainThread.h"
-#include "engine/Platform.h"
-#include "engine/Preferences.h"
 #include "engine/Runtime.h"
-#include "engine/SocialClient.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
-#include "game/flow/Analytics/Time.h"
-#include "game/flow/AppLaunch.h"
-#include "game/flow/ILogEventModule.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LogEventData.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/Title.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/SocialClient.h"
+#include "engine/platform/Storage.h"
+#include "game/flow/analytics/Analytics/Time.h"
+#include "game/flow/analytics/ILogEventModule.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LogEventData.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/app/AppLaunch.h"
+#include "game/flow/app/Title.h"
 
 /// What reached an analytics module: events and user properties in the order they came.
 struct Sent

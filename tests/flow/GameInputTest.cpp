@@ -3,17 +3,17 @@
 
 #include "FlowFixture.h"
 #include "engine/Application.h"
-#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
-#include "game/combat/CameraManager.h"
-#include "game/combat/InputManager.h"
-#include "game/flow/Game.h"
-#include "game/flow/GameScene.h"
-#include "game/flow/GameScenes.h"
-#include "game/flow/PersistentData.h"
+#include "engine/platform/Platform.h"
+#include "game/combat/scene/CameraManager.h"
+#include "game/combat/scene/InputManager.h"
+#include "game/flow/app/Game.h"
+#include "game/flow/app/GameScene.h"
+#include "game/flow/app/GameScenes.h"
+#include "game/flow/save/PersistentData.h"
 
 using namespace Engine;
 

@@ -4,12 +4,12 @@
 #include "ScreenFixture.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UIGameResultPopup.h"
-#include "game/flow/UIPopupManager.h"
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/save/UtilPrefs.h"
+#include "game/flow/ui/UIGameResultPopup.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 namespace
 {

@@ -1,19 +1,19 @@
 #include <memory>
 
 #include "FlowFixture.h"
-#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/GameHierachy.h"
-#include "game/flow/Game.h"
-#include "game/flow/GameScenes.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/flow/app/Game.h"
+#include "game/flow/app/GameScenes.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 namespace
 {

@@ -2,13 +2,13 @@
 #include "common/KilledWriter.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/flow/BoolPrefs.h"
-#include "game/flow/FloatPrefs.h"
-#include "game/flow/IntPrefs.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/StringPrefs.h"
-#include "game/flow/UtilPrefs.h"
-#include "game/flow/VolatileData.h"
+#include "game/flow/analytics/VolatileData.h"
+#include "game/flow/save/BoolPrefs.h"
+#include "game/flow/save/FloatPrefs.h"
+#include "game/flow/save/IntPrefs.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/save/StringPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
 using Engine::AnalyticsValue;
 

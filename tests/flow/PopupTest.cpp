@@ -15,10 +15,10 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/GamePause.h"
-#include "game/flow/ChooseAbility.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/combat/scene/GamePause.h"
+#include "game/flow/run/ChooseAbility.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 
 #include "RunFixture.h"
 #include "engine/Time.h"
-#include "game/combat/UnitManager.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/PersistentData.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/save/PersistentData.h"
 
 using Korvo::Table::Table;
 

@@ -10,16 +10,16 @@
 #include "FlowFixture.h"
 #include "Korvo/DB/Table.h"
 #include "Korvo/DB/TableRowCodec.h"
-#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Display.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/Game.h"
-#include "game/flow/GameRunBridge.h"
-#include "game/flow/GameScenes.h"
+#include "game/flow/app/Game.h"
+#include "game/flow/app/GameScenes.h"
+#include "game/flow/run/GameRunBridge.h"
 
 /// The game's bridge with the room being played chosen by the test.
 class RoomBridge : public GameRunBridge

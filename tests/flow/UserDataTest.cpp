@@ -4,18 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "Korvo/LocalSave.h"
+#include "Korvo/Save/LocalSave.h"
 #include "engine/Application.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
 #include "engine/TempFolder.h"
-#include "game/flow/DataManager.h"
-#include "game/flow/IDay.h"
-#include "game/flow/UserData.h"
-#include "game/flow/UserDataBase.h"
-#include "game/flow/Version.h"
+#include "engine/platform/Storage.h"
+#include "game/flow/app/DataManager.h"
+#include "game/flow/app/Version.h"
+#include "game/flow/save/IDay.h"
+#include "game/flow/save/UserData.h"
+#include "game/flow/save/UserDataBase.h"
 
 using Engine::Storage;
 

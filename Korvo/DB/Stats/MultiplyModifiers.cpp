@@ -1,4 +1,4 @@
-#include "Korvo/DB/MultiplyModifiers.h"
+#include "Korvo/DB/Stats/MultiplyModifiers.h"
 
 namespace Korvo::Table
 {

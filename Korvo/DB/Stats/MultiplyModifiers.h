@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 
 namespace Korvo::Table
 {

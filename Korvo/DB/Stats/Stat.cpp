@@ -1,4 +1,4 @@
-#include "Korvo/DB/Stat.h"
+#include "Korvo/DB/Stats/Stat.h"
 
 #include <algorithm>
 #include <charconv>

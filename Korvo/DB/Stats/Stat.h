@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/StatModifier.h"
+#include "Korvo/DB/Stats/StatModifier.h"
 
 /// A float quality of a unit: a base value and an ordered list of modifiers. The value is recomputed on the first
 /// read after the modifiers or the base value changed, and rounded to 4 decimals with ties to even.

@@ -1,4 +1,4 @@
-#include "Korvo/DB/StatModifier.h"
+#include "Korvo/DB/Stats/StatModifier.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Korvo/DB/StatModType.h"
+#include "Korvo/DB/Stats/StatModType.h"
 
 /// One change of a stat, with the key of what added it (a table row, an ability, a buff, an upgrade) so that
 /// it can be removed again. Modifiers of a stat apply in ascending `order`.

@@ -1,4 +1,4 @@
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "Korvo/DB/StatModifier.h"
-#include "Korvo/DB/StatsType.h"
+#include "Korvo/DB/Stats/StatModifier.h"
+#include "Korvo/DB/Stats/StatsType.h"
 
 /// A bundle of modifiers per stat kind, added to and removed from a unit as one. Kinds enumerate in the order in
 /// which each first received a list.

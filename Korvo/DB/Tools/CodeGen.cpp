@@ -1,8 +1,8 @@
-#include "Korvo/DB/CodeGen.h"
+#include "Korvo/DB/Tools/CodeGen.h"
 
 #include <set>
 
-#include "Korvo/DB/DBHelper.h"
+#include "Korvo/DB/Tools/DBHelper.h"
 
 namespace Korvo::Table
 {
@@ -90,7 +90,7 @@ std::string Includes(const std::vector<FieldInfo>& fields, std::string_view fold
 		if (field.type == BasicFieldType::Enum)
 			project.insert("\"" + std::string(folder) + field.enumName + ".h\"");
 		if (field.type >= BasicFieldType::Vector2 && field.type <= BasicFieldType::Color)
-			project.insert("\"Korvo/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h\"");
+			project.insert("\"Korvo/Save/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h\"");
 	}
 	std::string text;
 	for (const std::string& include : system)

@@ -1,4 +1,4 @@
-#include "Korvo/DB/DBExcelDataHelper.h"
+#include "Korvo/DB/Tools/DBExcelDataHelper.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/DBHelper.h"
-#include "Korvo/DB/Workbook.h"
+#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/Tools/Workbook.h"
 
 namespace Korvo::Table
 {

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/SerializableDictionary.h"
-#include "Korvo/SerializeColor.h"
-#include "Korvo/SerializeVector2.h"
-#include "Korvo/SerializeVector3.h"
-#include "Korvo/SerializeVector4.h"
+#include "Korvo/Save/SerializableDictionary.h"
+#include "Korvo/Save/SerializeColor.h"
+#include "Korvo/Save/SerializeVector2.h"
+#include "Korvo/Save/SerializeVector3.h"
+#include "Korvo/Save/SerializeVector4.h"
 
 namespace Korvo::Table
 {

@@ -1,4 +1,4 @@
-#include "Korvo/DB/DBOAuth.h"
+#include "Korvo/DB/Tools/DBOAuth.h"
 
 #include <httplib.h>
 

@@ -1,9 +1,9 @@
-#include "Korvo/DB/KorvoUserContextAdmin.h"
+#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
 
+#include "Korvo/Core/KorvoContext.h"
 #include "Korvo/DB/KorvoLocalize.h"
 #include "Korvo/DB/KorvoTable.h"
 #include "Korvo/DB/KorvoUserContextClient.h"
-#include "Korvo/KorvoContext.h"
 #include "engine/TypeRegistry.h"
 
 namespace Korvo

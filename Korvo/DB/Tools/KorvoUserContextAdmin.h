@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Korvo/Core/KorvoUserContext.h"
 #include "Korvo/DB/TableKorvoLocalizationData.h"
-#include "Korvo/KorvoUserContext.h"
 
 namespace Korvo
 {

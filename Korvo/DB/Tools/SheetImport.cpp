@@ -1,6 +1,6 @@
-#include "Korvo/DB/SheetImport.h"
+#include "Korvo/DB/Tools/SheetImport.h"
 
-#include "Korvo/DB/DBExcelDataHelper.h"
+#include "Korvo/DB/Tools/DBExcelDataHelper.h"
 
 #include <algorithm>
 #include <fstream>
@@ -9,8 +9,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/TableRegistry.h"
+#include "Korvo/DB/Tools/DBHelper.h"
 
 namespace Korvo::Table
 {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/SerializeTableSchema.h"
-#include "Korvo/DB/SheetReader.h"
 #include "Korvo/DB/TableErrors.h"
+#include "Korvo/DB/Tools/SerializeTableSchema.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 
 namespace Korvo::Table
 {

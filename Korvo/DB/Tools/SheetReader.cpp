@@ -1,4 +1,4 @@
-#include "Korvo/DB/SheetReader.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 
 namespace Korvo::Table
 {

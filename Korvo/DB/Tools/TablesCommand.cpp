@@ -1,12 +1,12 @@
-#include "Korvo/DB/TablesCommand.h"
+#include "Korvo/DB/Tools/TablesCommand.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
-#include "Korvo/DB/CodeGen.h"
-#include "Korvo/DB/DBHelper.h"
-#include "Korvo/DB/SheetImport.h"
+#include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/Tools/SheetImport.h"
 
 namespace Korvo::Table
 {

@@ -1,4 +1,4 @@
-#include "Korvo/DB/Workbook.h"
+#include "Korvo/DB/Tools/Workbook.h"
 
 #include <expat.h>
 #include <zip.h>

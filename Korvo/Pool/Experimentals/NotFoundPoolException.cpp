@@ -1,4 +1,4 @@
-#include "Korvo/Experimentals/NotFoundPoolException.h"
+#include "Korvo/Pool/Experimentals/NotFoundPoolException.h"
 
 namespace Korvo::Experimentals
 {

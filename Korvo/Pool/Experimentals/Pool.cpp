@@ -1,6 +1,6 @@
-#include "Korvo/Experimentals/Pool.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/TypeRegistry.h"
 
 namespace Korvo::Experimentals

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/Experimentals/NotFoundPoolException.h"
-#include "Korvo/Experimentals/Spawner.h"
-#include "Korvo/Experimentals/UnsignedPoolException.h"
+#include "Korvo/Pool/Experimentals/NotFoundPoolException.h"
+#include "Korvo/Pool/Experimentals/Spawner.h"
+#include "Korvo/Pool/Experimentals/UnsignedPoolException.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 

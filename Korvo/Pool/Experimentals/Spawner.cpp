@@ -1,9 +1,9 @@
-#include "Korvo/Experimentals/Spawner.h"
+#include "Korvo/Pool/Experimentals/Spawner.h"
 
 #include <vector>
 
-#include "Korvo/IPooler.h"
-#include "Korvo/Util.h"
+#include "Korvo/Pool/IPooler.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Templates.h"
 
 namespace Korvo::Experimentals

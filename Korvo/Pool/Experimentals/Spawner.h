@@ -8,11 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace Korvo::Experimentals
 {

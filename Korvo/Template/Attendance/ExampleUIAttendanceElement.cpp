@@ -1,9 +1,9 @@
-#include "Korvo/Template/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendanceElement.h"
 
 #include <string>
 
-#include "Korvo/Template/ExampleTable.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::UI
 {

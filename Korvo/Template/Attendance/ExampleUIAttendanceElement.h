@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIRewardElement.h"
-#include "Korvo/Template/UIBaseAttendanceElement.h"
+#include "Korvo/Template/Attendance/UIBaseAttendanceElement.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"

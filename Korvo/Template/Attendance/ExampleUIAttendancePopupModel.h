@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIAttendancePopupParam.h"
-#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
 
 namespace Korvo::UI
 {

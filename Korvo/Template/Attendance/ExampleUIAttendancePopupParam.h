@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIPopupParam.h"
-#include "Korvo/Template/ExampleUserAttendance.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserAttendance.h"
 
 namespace Korvo::UI
 {

@@ -1,11 +1,11 @@
-#include "Korvo/Template/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupState.h"
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/Template/ExampleUIAttendanceElement.h"
-#include "Korvo/Template/ExampleUIPopupMessages.h"
-#include "Korvo/Template/ExampleUIRewardPopupParam.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/Popups/ExampleUIPopupMessages.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::UI
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIAttendancePopupModel.h"
-#include "Korvo/Template/ExampleUIAttendancePopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupModel.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Korvo/Template/ExampleUIAttendancePopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
-#include "Korvo/Template/UIBaseAttendanceElement.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupModel.h"
+#include "Korvo/Template/Attendance/UIBaseAttendanceElement.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 #include "engine/Ref.h"
 
 namespace Korvo::UI

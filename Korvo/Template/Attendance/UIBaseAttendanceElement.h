@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUserAttendanceData.h"
+#include "Korvo/Template/UserData/ExampleUserAttendanceData.h"
 #include "engine/Component.h"
 
 namespace Korvo::UI

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIBattlePassPopupParam.h"
-#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
 
 namespace Korvo::UI
 {

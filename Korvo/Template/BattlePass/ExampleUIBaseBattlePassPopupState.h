@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/Template/ExampleUIBattlePassRewardElement.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassRewardElement.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

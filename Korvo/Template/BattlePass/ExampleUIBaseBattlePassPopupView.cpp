@@ -1,8 +1,8 @@
-#include "Korvo/Template/ExampleUIBaseBattlePassPopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassPopupView.h"
 
 #include <chrono>
 
-#include "Korvo/Template/ExampleUIBaseBattlePassRewardElement.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassRewardElement.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 

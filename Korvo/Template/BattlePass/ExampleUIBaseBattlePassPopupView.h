@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/Template/ExampleUIBattlePassPopupModel.h"
-#include "Korvo/Template/ExampleUIBattlePassProgress.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupModel.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassProgress.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 #include "engine/Ref.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/ScrollListDelegate.h"

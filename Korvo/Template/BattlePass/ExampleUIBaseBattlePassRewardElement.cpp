@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIBaseBattlePassRewardElement.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassRewardElement.h"
 
 #include <string>
 

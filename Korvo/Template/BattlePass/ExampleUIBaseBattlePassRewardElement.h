@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleRewardStorageData.h"
-#include "Korvo/Template/ExampleUIRewardElement.h"
-#include "Korvo/Template/ExampleUserBattlePassData.h"
+#include "Korvo/Template/Rewards/ExampleRewardStorageData.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePassData.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/ScrollListCell.h"

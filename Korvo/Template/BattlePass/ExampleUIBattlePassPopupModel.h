@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIBaseBattlePassPopupModel.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassPopupModel.h"
 
 namespace Korvo::UI
 {

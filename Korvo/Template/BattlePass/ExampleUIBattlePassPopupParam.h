@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIPopupParam.h"
-#include "Korvo/Template/ExampleUserBattlePassData.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePassData.h"
 
 namespace Korvo::UI
 {

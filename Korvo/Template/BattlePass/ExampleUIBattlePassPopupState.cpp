@@ -1,11 +1,11 @@
-#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupState.h"
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIPopupMessages.h"
-#include "Korvo/Template/ExampleUIRewardPopupParam.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Popups/ExampleUIPopupMessages.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/Log.h"
 
 namespace Korvo::UI

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIBaseBattlePassPopupState.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupModel.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassPopupState.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupModel.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupView.h"
 
 namespace Korvo::UI
 {

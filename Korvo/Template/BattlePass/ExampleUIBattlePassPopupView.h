@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIBaseBattlePassPopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassPopupView.h"
 
 namespace Korvo::UI
 {

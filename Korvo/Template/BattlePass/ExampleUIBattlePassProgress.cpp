@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIBattlePassProgress.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassProgress.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUserBattlePassData.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePassData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"

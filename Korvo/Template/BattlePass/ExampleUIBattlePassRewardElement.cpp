@@ -1,7 +1,7 @@
-#include "Korvo/Template/ExampleUIBattlePassRewardElement.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassRewardElement.h"
 
-#include "Korvo/Template/ExampleUIHooks.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Popups/ExampleUIHooks.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::UI
 {

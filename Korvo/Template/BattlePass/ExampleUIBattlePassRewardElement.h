@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIBaseBattlePassRewardElement.h"
+#include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassRewardElement.h"
 
 namespace Korvo::UI
 {

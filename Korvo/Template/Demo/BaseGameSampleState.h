@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/BaseGameState.h"
+#include "Korvo/States/BaseGameState.h"
 
 namespace Korvo::Demo
 {

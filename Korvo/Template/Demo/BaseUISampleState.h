@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/BaseUIState.h"
+#include "Korvo/UI/BaseUIState.h"
 
 namespace Korvo::Demo
 {

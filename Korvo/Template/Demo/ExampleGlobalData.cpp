@@ -7,7 +7,7 @@
 
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "engine/Log.h"
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 namespace Korvo::Demo
 {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Korvo/SerializeDateTime.h"
+#include "Korvo/Save/SerializeDateTime.h"
 
 namespace Korvo::Demo
 {

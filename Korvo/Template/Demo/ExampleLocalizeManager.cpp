@@ -1,7 +1,7 @@
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 
-#include "Korvo/KorvoContext.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Core/KorvoContext.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::Demo
 {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/Singleton.h"
-#include "engine/SystemLanguage.h"
+#include "Korvo/Singletons/Singleton.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Korvo::Demo
 {

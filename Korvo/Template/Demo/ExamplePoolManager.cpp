@@ -1,8 +1,8 @@
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
 
 #include "Korvo/Template/Demo/ExampleEventName.h"
-#include "Korvo/TransformExtensions.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/TransformExtensions.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
 
 namespace Korvo::Demo

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "Korvo/MonoSingletonWithCreateDontDestory.h"
-#include "Korvo/Pool.h"
+#include "Korvo/Pool/Pool.h"
+#include "Korvo/Singletons/MonoSingletonWithCreateDontDestory.h"
 #include "engine/Ref.h"
 
 namespace Korvo::Demo

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 #include "engine/render/Sprite.h"
 
 namespace Korvo::Demo

@@ -1,9 +1,9 @@
 #include "Korvo/Template/Demo/ExampleUILanguageFrame.h"
 
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::Demo
 {

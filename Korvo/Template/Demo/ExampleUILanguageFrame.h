@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/Image.h"
 
 namespace Korvo::Demo

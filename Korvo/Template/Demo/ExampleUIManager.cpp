@@ -3,8 +3,8 @@
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/SampleToastParam.h"
 #include "Korvo/Template/Demo/UISampleView.h"
-#include "Korvo/Template/ExampleUIHooks.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Popups/ExampleUIHooks.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 

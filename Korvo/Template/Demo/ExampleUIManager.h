@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "Korvo/Template/Demo/UIRootSample.h"
 #include "engine/Ref.h"
 

@@ -1,9 +1,9 @@
 #include "Korvo/Template/Demo/GameSampleReadyState.h"
 
-#include "Korvo/GameStateManager.h"
+#include "Korvo/States/GameStateManager.h"
 #include "Korvo/Template/Demo/GameSampleRunState.h"
 #include "Korvo/Template/Demo/UISampleReadyState.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::Demo
 {

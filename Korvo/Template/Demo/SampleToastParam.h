@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 /// What a toast shows and where: sent as the one parameter of "OnToast". Create gives a centred
 /// toast in a 36-point font; the setters change one field and return the toast, so they chain.

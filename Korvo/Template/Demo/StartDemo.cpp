@@ -1,11 +1,11 @@
 #include "Korvo/Template/Demo/StartDemo.h"
 
-#include "Korvo/GameStateManager.h"
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
+#include "Korvo/States/GameStateManager.h"
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/GameSampleReadyState.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::Demo
 {

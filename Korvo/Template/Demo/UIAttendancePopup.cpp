@@ -1,7 +1,7 @@
 #include "Korvo/Template/Demo/UIAttendancePopup.h"
 
-#include "Korvo/IEventParamExtensions.h"
-#include "Korvo/Template/ExampleUIAttendancePopupParam.h"
+#include "Korvo/Events/IEventParamExtensions.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupParam.h"
 
 namespace Korvo::Demo
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupModel.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupView.h"
 #include "Korvo/Template/Demo/UIPopupManager_NonFramework.h"
-#include "Korvo/Template/ExampleUIAttendancePopupModel.h"
-#include "Korvo/Template/ExampleUIAttendancePopupView.h"
 
 namespace Korvo::Demo
 {

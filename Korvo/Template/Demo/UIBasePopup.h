@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Korvo/IEventParam.h"
-#include "Korvo/TransformExtensions.h"
-#include "Korvo/Util.h"
+#include "Korvo/Events/IEventParam.h"
+#include "Korvo/Util/TransformExtensions.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/EventParam.h"
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Events/EventParam.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/UIBasePopup.h"
-#include "Korvo/TransformExtensions.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/TransformExtensions.h"
+#include "Korvo/Util/Util.h"
 #include "engine/TypeName.h"
 
 namespace Korvo::Demo

@@ -2,18 +2,18 @@
 
 #include <vector>
 
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupParam.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupParam.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/SampleToastParam.h"
 #include "Korvo/Template/Demo/UIAttendancePopup.h"
-#include "Korvo/Template/ExampleUIAlertPopupParam.h"
-#include "Korvo/Template/ExampleUIAttendancePopupParam.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupParam.h"
-#include "Korvo/Template/ExampleUICloudDataPopupParam.h"
-#include "Korvo/Template/ExampleUINetworkCheckPopupParam.h"
-#include "Korvo/Template/ExampleUIRewardPopupParam.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupParam.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "Korvo/UI/UIBasePopupContextExtention.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::Demo
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/IUIBaseView.h"
 #include "Korvo/Template/Demo/UISampleTabs.h"
+#include "Korvo/UI/IUIBaseView.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
 

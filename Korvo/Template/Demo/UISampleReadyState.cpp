@@ -1,6 +1,6 @@
 #include "Korvo/Template/Demo/UISampleReadyState.h"
 
-#include "Korvo/EventMessage.h"
+#include "Korvo/Events/EventMessage.h"
 #include "Korvo/Template/Demo/UISampleRunState.h"
 
 namespace Korvo::Demo

@@ -1,12 +1,12 @@
 #include "Korvo/Template/Demo/UISampleRunState.h"
 
-#include "Korvo/EventMessage.h"
+#include "Korvo/Events/EventMessage.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/UISampleState.h"
 #include "Korvo/Template/Demo/UISampleToastState.h"
-#include "Korvo/Template/ExampleUIAlertPopupParam.h"
-#include "Korvo/Template/ExampleUIPopupMessages.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupMessages.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::Demo
 {

@@ -1,7 +1,7 @@
 #include "Korvo/Template/Demo/UISampleState.h"
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/IEventParamExtensions.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/UISampleTabStates.h"

@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "Korvo/BaseUISubState.h"
-#include "Korvo/StateClass.h"
+#include "Korvo/States/StateClass.h"
 #include "Korvo/Template/Demo/UISampleView.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/BaseUISubState.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/Ref.h"
 
 namespace Korvo::Demo

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Korvo/BaseUISubState.h"
-#include "Korvo/IUIBaseView.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
 #include "Korvo/Template/Demo/UISampleView.h"
+#include "Korvo/UI/BaseUISubState.h"
+#include "Korvo/UI/IUIBaseView.h"
 
 namespace Korvo::Demo
 {

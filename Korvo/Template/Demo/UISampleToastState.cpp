@@ -1,11 +1,11 @@
 #include "Korvo/Template/Demo/UISampleToastState.h"
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/IEventParamExtensions.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 #include "engine/Log.h"
 
 namespace Korvo::Demo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/BaseUISubState.h"
 #include "Korvo/Template/Demo/UISampleToastView.h"
+#include "Korvo/UI/BaseUISubState.h"
 #include "engine/Ref.h"
 
 namespace Korvo::Demo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/IMonoView.h"
 #include "Korvo/Template/Demo/SampleToastParam.h"
+#include "Korvo/UI/IMonoView.h"
 
 /// The toast layer's model; it holds nothing.
 struct UISampleToastModel

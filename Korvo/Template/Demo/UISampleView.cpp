@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Korvo/Template/Demo/UISampleState.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::Demo
 {

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "Korvo/IMonoView.h"
-#include "Korvo/Template/ExampleUIMenuTab.h"
+#include "Korvo/Template/Popups/ExampleUIMenuTab.h"
+#include "Korvo/UI/IMonoView.h"
 #include "Korvo/UI/UISelectorGroupMenuTab.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"

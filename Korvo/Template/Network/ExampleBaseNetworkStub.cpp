@@ -1,6 +1,6 @@
 #include "Korvo/Template/Network/ExampleBaseNetworkStub.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
 
 namespace Korvo::Demo

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/Singleton.h"
+#include "Korvo/Singletons/Singleton.h"
 #include "Korvo/Template/Network/ExampleNetworkConnectEntry.h"
 #include "Korvo/Template/Network/ExampleNetworkConnectGame.h"
 

@@ -1,10 +1,10 @@
-#include "Korvo/Template/ExampleUICloudDataPopupModel.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupModel.h"
 
 #include <chrono>
 
 #include "Korvo/Template/Demo/ExampleGlobalData.h"
-#include "Korvo/Template/ExampleTable.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::UI
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/Template/ExampleUICloudDataPopupParam.h"
-#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
 
 namespace Korvo::UI
 {

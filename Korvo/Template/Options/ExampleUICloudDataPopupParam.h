@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/CloudPopupType.h"
-#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/Options/CloudPopupType.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
 
 namespace Korvo::UserData
 {

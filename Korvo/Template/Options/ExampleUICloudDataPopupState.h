@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUICloudDataPopupModel.h"
-#include "Korvo/Template/ExampleUICloudDataPopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupModel.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

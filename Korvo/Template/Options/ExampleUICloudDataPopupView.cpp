@@ -1,12 +1,12 @@
-#include "Korvo/Template/ExampleUICloudDataPopupView.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupView.h"
 
 #include <chrono>
 #include <cstdio>
 
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
-#include "Korvo/Template/ExampleUserDatas.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDatas.h"
 
 namespace Korvo::UI
 {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/Template/ExampleUICloudDataPopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"

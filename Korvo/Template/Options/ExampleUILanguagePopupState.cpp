@@ -1,11 +1,11 @@
-#include "Korvo/Template/ExampleUILanguagePopupState.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupState.h"
 
-#include "Korvo/EventMessage.h"
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/EventMessage.h"
+#include "Korvo/Events/IEventParamExtensions.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::UI
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUILanguagePopupModel.h"
-#include "Korvo/Template/ExampleUILanguagePopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupModel.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Korvo/Template/Demo/ExampleUILanguageFrame.h"
-#include "Korvo/Template/ExampleUILanguagePopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 #include "engine/Ref.h"
 
 namespace Korvo::UI

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIOptionPopupParam.h"
-#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
 
 namespace Korvo::UI
 {

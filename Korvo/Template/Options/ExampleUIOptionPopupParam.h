@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
 
 namespace Korvo::UI
 {

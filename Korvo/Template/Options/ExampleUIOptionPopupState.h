@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIOptionPopupModel.h"
-#include "Korvo/Template/ExampleUIOptionPopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupModel.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

@@ -1,13 +1,13 @@
-#include "Korvo/Template/ExampleUIOptionPopupView.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupView.h"
 
-#include "Korvo/KorvoContext.h"
+#include "Korvo/Core/KorvoContext.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
 #include "Korvo/Template/Demo/ExampleUILanguageFrame.h"
-#include "Korvo/Template/ExampleUICloudDataPopupParam.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupParam.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/ui/Image.h"
 
 namespace Korvo::UI

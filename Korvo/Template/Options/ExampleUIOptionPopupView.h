@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIOptionPopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
-#include "Korvo/Template/ExampleUserOption.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
+#include "Korvo/Template/UserData/ExampleUserOption.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"

@@ -1,19 +1,19 @@
-#include "Korvo/Template/ExampleUIOptionTemplates.h"
+#include "Korvo/Template/Options/ExampleUIOptionTemplates.h"
 
 #include <string>
 
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
-#include "Korvo/Template/ExampleUIAlertPopupView.h"
-#include "Korvo/Template/ExampleUIAttPromptPopupView.h"
-#include "Korvo/Template/ExampleUICloudDataPopupView.h"
-#include "Korvo/Template/ExampleUILanguagePopupView.h"
-#include "Korvo/Template/ExampleUINetworkCheckPopupView.h"
-#include "Korvo/Template/ExampleUIOptionPopupView.h"
-#include "Korvo/Template/ExampleUIPopupParam.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupView.h"
-#include "Korvo/Template/ExampleUITemplateBuilder.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupView.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupView.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupView.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupView.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupView.h"
+#include "Korvo/Template/Popups/ExampleUITemplateBuilder.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupView.h"
 #include "engine/GameObject.h"
 
 using Engine::Color;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Korvo/Template/ExamplePopupButtonFlags.h"
-#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/Popups/ExamplePopupButtonFlags.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
 
 namespace Korvo::UI
 {

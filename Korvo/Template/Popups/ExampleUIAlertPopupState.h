@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIAlertPopupModel.h"
-#include "Korvo/Template/ExampleUIAlertPopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIAlertPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupView.h"
 
 namespace Korvo::UI
 {

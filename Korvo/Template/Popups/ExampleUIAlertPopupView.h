@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIAlertPopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIAttPromptPopupModel.h"
-#include "Korvo/Template/ExampleUIAttPromptPopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIAttPromptPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupView.h"
 
 namespace Korvo::UI
 {

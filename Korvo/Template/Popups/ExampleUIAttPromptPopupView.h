@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIAttPromptPopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 
 namespace Korvo::UI
 {

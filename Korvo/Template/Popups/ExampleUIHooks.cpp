@@ -1,9 +1,9 @@
-#include "Korvo/Template/ExampleUIHooks.h"
+#include "Korvo/Template/Popups/ExampleUIHooks.h"
 
 #include <utility>
 
-#include "Korvo/KorvoContext.h"
-#include "Korvo/UIStateManager.h"
+#include "Korvo/Core/KorvoContext.h"
+#include "Korvo/UI/UIStateManager.h"
 
 namespace Korvo::UI
 {

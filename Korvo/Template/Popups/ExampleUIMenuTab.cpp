@@ -1,6 +1,6 @@
-#include "Korvo/Template/ExampleUIMenuTab.h"
+#include "Korvo/Template/Popups/ExampleUIMenuTab.h"
 
-#include "Korvo/UIStateManager.h"
+#include "Korvo/UI/UIStateManager.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUINetworkCheckPopupParam.h"
-#include "Korvo/Template/ExampleUIPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
 
 namespace Korvo::UI
 {

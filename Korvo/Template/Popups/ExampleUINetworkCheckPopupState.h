@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUINetworkCheckPopupModel.h"
-#include "Korvo/Template/ExampleUINetworkCheckPopupView.h"
-#include "Korvo/Template/ExampleUIPopupState.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
 
 namespace Korvo::UI
 {

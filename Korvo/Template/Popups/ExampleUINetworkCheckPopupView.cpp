@@ -1,6 +1,6 @@
-#include "Korvo/Template/ExampleUINetworkCheckPopupView.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupView.h"
 
-#include "engine/Reachability.h"
+#include "engine/platform/Reachability.h"
 
 namespace Korvo::UI
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUINetworkCheckPopupModel.h"
-#include "Korvo/Template/ExampleUIPopupView.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
 
 namespace Korvo::UI
 {

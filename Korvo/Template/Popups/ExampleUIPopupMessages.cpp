@@ -1,19 +1,19 @@
-#include "Korvo/Template/ExampleUIPopupMessages.h"
+#include "Korvo/Template/Popups/ExampleUIPopupMessages.h"
 
 #include <array>
 #include <utility>
 
-#include "Korvo/Template/ExampleUIAlertPopupState.h"
-#include "Korvo/Template/ExampleUIAttPromptPopupState.h"
-#include "Korvo/Template/ExampleUIAttendancePopupState.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupState.h"
-#include "Korvo/Template/ExampleUICloudDataPopupState.h"
-#include "Korvo/Template/ExampleUILanguagePopupState.h"
-#include "Korvo/Template/ExampleUINetworkCheckPopupState.h"
-#include "Korvo/Template/ExampleUIOptionPopupState.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupState.h"
-#include "Korvo/Template/ExampleUIRewardPopupState.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupState.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupState.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupState.h"
+#include "Korvo/Template/Options/ExampleUICloudDataPopupState.h"
+#include "Korvo/Template/Options/ExampleUILanguagePopupState.h"
+#include "Korvo/Template/Options/ExampleUIOptionPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAlertPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIAttPromptPopupState.h"
+#include "Korvo/Template/Popups/ExampleUINetworkCheckPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupState.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupState.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
 
 namespace Korvo::UI
 {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Korvo/StateClass.h"
+#include "Korvo/States/StateClass.h"
 
 namespace Korvo::UI
 {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIHooks.h"
+#include "Korvo/Template/Popups/ExampleUIHooks.h"
 #include "Korvo/UI/UIBasePopupParam.h"
 
 namespace Korvo::UI

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Korvo/IEventParamExtensions.h"
+#include "Korvo/Events/IEventParamExtensions.h"
 #include "Korvo/UI/UIBasePopupState.h"
 
 namespace Korvo::UI

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupModel.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupParam.h"
 
 namespace Korvo::UI
 {

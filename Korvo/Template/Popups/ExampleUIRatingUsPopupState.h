@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupState.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupModel.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupView.h"
 
 namespace Korvo::UI
 {

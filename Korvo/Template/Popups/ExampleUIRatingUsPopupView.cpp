@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIRatingUsPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupView.h"
 
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Korvo/Template/ExampleUIPopupView.h"
-#include "Korvo/Template/ExampleUIRatingUsPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIRatingUsPopupModel.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"

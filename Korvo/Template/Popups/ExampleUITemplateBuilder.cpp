@@ -1,8 +1,8 @@
-#include "Korvo/Template/ExampleUITemplateBuilder.h"
+#include "Korvo/Template/Popups/ExampleUITemplateBuilder.h"
 
 #include <algorithm>
 
-#include "Korvo/Template/ExampleUIRewardPopupParam.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 

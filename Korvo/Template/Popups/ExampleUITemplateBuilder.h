@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Korvo/Template/ExampleUIRewardElement.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"

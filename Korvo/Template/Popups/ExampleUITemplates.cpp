@@ -1,15 +1,15 @@
-#include "Korvo/Template/ExampleUITemplates.h"
+#include "Korvo/Template/Popups/ExampleUITemplates.h"
 
 #include <string>
 
-#include "Korvo/Template/ExampleUIAttendanceElement.h"
-#include "Korvo/Template/ExampleUIAttendancePopupView.h"
-#include "Korvo/Template/ExampleUIBattlePassPopupView.h"
-#include "Korvo/Template/ExampleUIBattlePassRewardElement.h"
-#include "Korvo/Template/ExampleUIPopupParam.h"
-#include "Korvo/Template/ExampleUIRewardMultiPopupView.h"
-#include "Korvo/Template/ExampleUIRewardSinglePopupView.h"
-#include "Korvo/Template/ExampleUITemplateBuilder.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendanceElement.h"
+#include "Korvo/Template/Attendance/ExampleUIAttendancePopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassPopupView.h"
+#include "Korvo/Template/BattlePass/ExampleUIBattlePassRewardElement.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUITemplateBuilder.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardMultiPopupView.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardSinglePopupView.h"
 #include "engine/GameObject.h"
 
 using Engine::Color;

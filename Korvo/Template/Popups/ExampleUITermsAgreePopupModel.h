@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupModel.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupParam.h"
 
 namespace Korvo::UI
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupState.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupModel.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupModel.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupView.h"
 
 namespace Korvo::UI
 {

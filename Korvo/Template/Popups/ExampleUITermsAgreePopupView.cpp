@@ -1,6 +1,6 @@
-#include "Korvo/Template/ExampleUITermsAgreePopupView.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupView.h"
 
-#include "engine/WebPage.h"
+#include "engine/platform/WebPage.h"
 
 namespace Korvo::UI
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Korvo/Template/ExampleUIPopupView.h"
-#include "Korvo/Template/ExampleUITermsAgreePopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
+#include "Korvo/Template/Popups/ExampleUITermsAgreePopupModel.h"
 
 namespace Korvo::UI
 {

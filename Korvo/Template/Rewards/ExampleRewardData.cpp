@@ -1,11 +1,11 @@
-#include "Korvo/Template/ExampleRewardData.h"
+#include "Korvo/Template/Rewards/ExampleRewardData.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "Korvo/Template/ExampleTable.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "engine/Log.h"
 
 namespace Korvo

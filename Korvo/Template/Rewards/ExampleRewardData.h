@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Korvo/Template/RewardType.h"
+#include "Korvo/Template/Tables/RewardType.h"
 
 namespace Korvo
 {

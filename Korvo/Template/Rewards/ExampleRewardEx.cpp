@@ -1,6 +1,6 @@
-#include "Korvo/Template/ExampleRewardEx.h"
+#include "Korvo/Template/Rewards/ExampleRewardEx.h"
 
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo
 {

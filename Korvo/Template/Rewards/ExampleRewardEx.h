@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Korvo/Template/ExampleRewardData.h"
+#include "Korvo/Template/Rewards/ExampleRewardData.h"
 
 namespace Korvo
 {

@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUIRewardElement.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "Korvo/Template/UIBaseRewardElement.h"
+#include "Korvo/Template/Rewards/UIBaseRewardElement.h"
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Korvo/Template/ExampleUIRewardElement.h"
-#include "Korvo/Template/ExampleUIRewardPopupView.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupView.h"
 #include "engine/GameObject.h"
 
 namespace Korvo::UI

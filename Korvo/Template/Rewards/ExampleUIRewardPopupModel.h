@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Template/ExampleUIPopupModel.h"
-#include "Korvo/Template/ExampleUIRewardPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupModel.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
 
 namespace Korvo::UI
 {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Korvo/Template/ExampleRewardEx.h"
-#include "Korvo/Template/ExampleUIPopupParam.h"
+#include "Korvo/Template/Popups/ExampleUIPopupParam.h"
+#include "Korvo/Template/Rewards/ExampleRewardEx.h"
 
 namespace Korvo::UI
 {

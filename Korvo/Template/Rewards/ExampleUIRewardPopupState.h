@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupState.h"
-#include "Korvo/Template/ExampleUIRewardPopupModel.h"
-#include "Korvo/Template/ExampleUIRewardPopupView.h"
+#include "Korvo/Template/Popups/ExampleUIPopupState.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupModel.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupView.h"
 
 namespace Korvo::UI
 {

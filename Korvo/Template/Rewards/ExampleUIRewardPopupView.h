@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIPopupView.h"
-#include "Korvo/Template/ExampleUIRewardPopupModel.h"
+#include "Korvo/Template/Popups/ExampleUIPopupView.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupModel.h"
 
 namespace Korvo::UI
 {

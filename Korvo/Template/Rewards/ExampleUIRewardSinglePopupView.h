@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUIRewardElement.h"
-#include "Korvo/Template/ExampleUIRewardPopupView.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardElement.h"
+#include "Korvo/Template/Rewards/ExampleUIRewardPopupView.h"
 
 namespace Korvo::UI
 {

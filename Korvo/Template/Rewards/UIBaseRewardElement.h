@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleRewardData.h"
+#include "Korvo/Template/Rewards/ExampleRewardData.h"
 #include "engine/Component.h"
 
 namespace Korvo::UI

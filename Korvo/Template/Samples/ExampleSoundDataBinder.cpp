@@ -1,7 +1,7 @@
-#include "Korvo/Template/ExampleSoundDataBinder.h"
+#include "Korvo/Template/Samples/ExampleSoundDataBinder.h"
 
-#include "Korvo/BaseSoundBindData.h"
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/Sound/BaseSoundBindData.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 
 namespace Korvo
 {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "Korvo/ISoundData.h"
+#include "Korvo/Sound/ISoundData.h"
 
 namespace Korvo
 {

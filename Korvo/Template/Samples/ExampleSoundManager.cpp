@@ -1,8 +1,8 @@
-#include "Korvo/Template/ExampleSoundManager.h"
+#include "Korvo/Template/Samples/ExampleSoundManager.h"
 
 #include <memory>
 
-#include "Korvo/Template/ExampleSoundDataBinder.h"
+#include "Korvo/Template/Samples/ExampleSoundDataBinder.h"
 #include "engine/Log.h"
 
 namespace Korvo

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "Korvo/MonoSingletonDontDestory.h"
-#include "Korvo/SoundPlayer.h"
+#include "Korvo/Singletons/MonoSingletonDontDestory.h"
+#include "Korvo/Sound/SoundPlayer.h"
 #include "engine/Ref.h"
 
 namespace Korvo

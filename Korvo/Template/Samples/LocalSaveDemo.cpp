@@ -1,6 +1,6 @@
-#include "Korvo/Template/LocalSaveDemo.h"
+#include "Korvo/Template/Samples/LocalSaveDemo.h"
 
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 
 namespace Korvo
 {

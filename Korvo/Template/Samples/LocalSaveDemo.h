@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/LocalSave.h"
-#include "Korvo/Template/ExampleUser.h"
-#include "Korvo/Template/ExampleUserAttendanceData.h"
+#include "Korvo/Save/LocalSave.h"
+#include "Korvo/Template/UserData/ExampleUser.h"
+#include "Korvo/Template/UserData/ExampleUserAttendanceData.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"

@@ -1,8 +1,8 @@
-#include "Korvo/Template/LocalSaveUserDataDemo.h"
+#include "Korvo/Template/Samples/LocalSaveUserDataDemo.h"
 
 #include <string>
 
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo
 {

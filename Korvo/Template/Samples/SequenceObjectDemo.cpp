@@ -1,4 +1,4 @@
-#include "Korvo/Template/SequenceObjectDemo.h"
+#include "Korvo/Template/Samples/SequenceObjectDemo.h"
 
 #include <algorithm>
 

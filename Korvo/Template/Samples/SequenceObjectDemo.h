@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/SequenceObject.h"
+#include "Korvo/Sequence/SequenceObject.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"

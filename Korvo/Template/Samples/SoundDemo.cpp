@@ -1,6 +1,6 @@
-#include "Korvo/Template/SoundDemo.h"
+#include "Korvo/Template/Samples/SoundDemo.h"
 
-#include "Korvo/Template/ExampleSoundManager.h"
+#include "Korvo/Template/Samples/ExampleSoundManager.h"
 
 namespace Korvo
 {

@@ -8,7 +8,7 @@
 
 #include "Korvo/DB/ITableData.h"
 #include "Korvo/DB/TableColumn.h"
-#include "Korvo/Template/RewardType.h"
+#include "Korvo/Template/Tables/RewardType.h"
 
 namespace Korvo::Table
 {

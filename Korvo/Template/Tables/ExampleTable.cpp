@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 
 #include "Korvo/DB/TableRegistry.h"
 

@@ -3,17 +3,17 @@
 #include <string_view>
 
 #include "Korvo/DB/TableAccessor.h"
-#include "Korvo/Template/ExampleTableKeys.h"
-#include "Korvo/Template/TableExampleAttendanceData.h"
-#include "Korvo/Template/TableExampleBattlePassData.h"
-#include "Korvo/Template/TableExampleDefineValueData.h"
-#include "Korvo/Template/TableExampleInAppData.h"
-#include "Korvo/Template/TableExampleLogEventData.h"
-#include "Korvo/Template/TableExampleParameterData.h"
-#include "Korvo/Template/TableExampleRewardData.h"
-#include "Korvo/Template/TableExampleShopData.h"
-#include "Korvo/Template/TableExampleSoundData.h"
-#include "Korvo/Template/TableExampleTutorialData.h"
+#include "Korvo/Template/Tables/ExampleTableKeys.h"
+#include "Korvo/Template/Tables/TableExampleAttendanceData.h"
+#include "Korvo/Template/Tables/TableExampleBattlePassData.h"
+#include "Korvo/Template/Tables/TableExampleDefineValueData.h"
+#include "Korvo/Template/Tables/TableExampleInAppData.h"
+#include "Korvo/Template/Tables/TableExampleLogEventData.h"
+#include "Korvo/Template/Tables/TableExampleParameterData.h"
+#include "Korvo/Template/Tables/TableExampleRewardData.h"
+#include "Korvo/Template/Tables/TableExampleShopData.h"
+#include "Korvo/Template/Tables/TableExampleSoundData.h"
+#include "Korvo/Template/Tables/TableExampleTutorialData.h"
 
 namespace Korvo::Table
 {

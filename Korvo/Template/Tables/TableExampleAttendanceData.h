@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleAttendanceData.h"
+#include "Korvo/Template/Tables/BaseTableExampleAttendanceData.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleBattlePassData.h"
+#include "Korvo/Template/Tables/BaseTableExampleBattlePassData.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleDefineValueData.h"
+#include "Korvo/Template/Tables/BaseTableExampleDefineValueData.h"
 
 namespace Korvo::Table
 {

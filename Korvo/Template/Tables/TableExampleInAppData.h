@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleInAppData.h"
+#include "Korvo/Template/Tables/BaseTableExampleInAppData.h"
 
 namespace Korvo::Table
 {

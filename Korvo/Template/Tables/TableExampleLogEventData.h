@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleLogEventData.h"
+#include "Korvo/Template/Tables/BaseTableExampleLogEventData.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleParameterData.h"
+#include "Korvo/Template/Tables/BaseTableExampleParameterData.h"
 
 namespace Korvo::Table
 {

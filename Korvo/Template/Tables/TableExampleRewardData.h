@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleRewardData.h"
+#include "Korvo/Template/Tables/BaseTableExampleRewardData.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleShopData.h"
+#include "Korvo/Template/Tables/BaseTableExampleShopData.h"
 
 namespace Korvo::Table
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleSoundData.h"
+#include "Korvo/Template/Tables/BaseTableExampleSoundData.h"
 
 namespace Korvo::Table
 {

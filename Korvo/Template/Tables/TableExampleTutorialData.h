@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/ITable.h"
-#include "Korvo/Template/BaseTableExampleTutorialData.h"
+#include "Korvo/Template/Tables/BaseTableExampleTutorialData.h"
 
 namespace Korvo::Table
 {

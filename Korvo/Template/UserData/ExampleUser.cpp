@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUser.h"
+#include "Korvo/Template/UserData/ExampleUser.h"
 
 namespace Korvo::UserData
 {

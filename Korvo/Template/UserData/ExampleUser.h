@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/Template/ExampleUserRecord.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Template/UserData/ExampleUserRecord.h"
 
 namespace Korvo::UserData
 {

@@ -1,8 +1,8 @@
-#include "Korvo/Template/ExampleUserAttendance.h"
+#include "Korvo/Template/UserData/ExampleUserAttendance.h"
 
 #include <algorithm>
 
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 
 namespace Korvo::UserData
 {

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/Template/ExampleUserAttendanceData.h"
-#include "Korvo/Template/ExampleUserRecord.h"
-#include "Korvo/Template/IDailyData.h"
+#include "Korvo/Template/UserData/ExampleUserAttendanceData.h"
+#include "Korvo/Template/UserData/ExampleUserRecord.h"
+#include "Korvo/Template/UserData/IDailyData.h"
 
 namespace Korvo::UserData
 {

@@ -1,8 +1,8 @@
-#include "Korvo/Template/ExampleUserAttendanceData.h"
+#include "Korvo/Template/UserData/ExampleUserAttendanceData.h"
 
-#include "Korvo/Template/ExampleRewardData.h"
-#include "Korvo/Template/ExampleTable.h"
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/Rewards/ExampleRewardData.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::UserData
 {

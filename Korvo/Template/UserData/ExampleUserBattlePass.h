@@ -4,9 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/Template/ExampleUserBattlePassData.h"
-#include "Korvo/Template/ExampleUserRecord.h"
-#include "Korvo/Template/IDailyData.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePassData.h"
+#include "Korvo/Template/UserData/ExampleUserRecord.h"
+#include "Korvo/Template/UserData/IDailyData.h"
 
 namespace Korvo::UserData
 {

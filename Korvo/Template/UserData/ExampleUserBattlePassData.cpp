@@ -1,10 +1,10 @@
-#include "Korvo/Template/ExampleUserBattlePassData.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePassData.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
-#include "Korvo/Template/ExampleTable.h"
+#include "Korvo/Template/Tables/ExampleTable.h"
 
 namespace Korvo::UserData
 {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/Template/ExampleUserBaseBattlePassData.h"
-#include "Korvo/Template/UserBattlePassRewardInfo.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Template/BattlePass/UserBattlePassRewardInfo.h"
+#include "Korvo/Template/UserData/ExampleUserBaseBattlePassData.h"
 
 namespace Korvo::UserData
 {

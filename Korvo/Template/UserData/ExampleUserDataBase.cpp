@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUserDataBase.h"
+#include "Korvo/Template/UserData/ExampleUserDataBase.h"
 
 #include "engine/Log.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Korvo/Template/IUserData.h"
+#include "Korvo/Template/UserData/IUserData.h"
 
 namespace Korvo::UserData
 {

@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUserDataManager.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 
 namespace Korvo::UserData
 {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Korvo/Singleton.h"
-#include "Korvo/Template/ExampleUserDatas.h"
+#include "Korvo/Singletons/Singleton.h"
+#include "Korvo/Template/UserData/ExampleUserDatas.h"
 
 namespace Korvo::UserData
 {

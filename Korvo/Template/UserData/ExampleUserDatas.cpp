@@ -1,11 +1,11 @@
-#include "Korvo/Template/ExampleUserDatas.h"
+#include "Korvo/Template/UserData/ExampleUserDatas.h"
 
 #include <exception>
 
-#include "Korvo/JsonConvertHelper.h"
-#include "Korvo/KorvoPreferences.h"
-#include "Korvo/Template/IDailyData.h"
-#include "Korvo/Template/IUserDataVersion.h"
+#include "Korvo/Core/KorvoPreferences.h"
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "Korvo/Template/UserData/IDailyData.h"
+#include "Korvo/Template/UserData/IUserDataVersion.h"
 #include "engine/Log.h"
 
 namespace Korvo::UserData

@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/LocalSave.h"
-#include "Korvo/Template/ExampleUser.h"
-#include "Korvo/Template/ExampleUserAttendance.h"
-#include "Korvo/Template/ExampleUserBattlePass.h"
-#include "Korvo/Template/ExampleUserOption.h"
-#include "Korvo/Template/ExampleUserSystem.h"
+#include "Korvo/Save/LocalSave.h"
+#include "Korvo/Template/UserData/ExampleUser.h"
+#include "Korvo/Template/UserData/ExampleUserAttendance.h"
+#include "Korvo/Template/UserData/ExampleUserBattlePass.h"
+#include "Korvo/Template/UserData/ExampleUserOption.h"
+#include "Korvo/Template/UserData/ExampleUserSystem.h"
 
 namespace Korvo::UserData
 {

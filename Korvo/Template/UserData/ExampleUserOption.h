@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/Template/ExampleUserRecord.h"
+#include "Korvo/Template/UserData/ExampleUserRecord.h"
 
 namespace Korvo::UserData
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/Template/ExampleUserDataBase.h"
+#include "Korvo/Template/UserData/ExampleUserDataBase.h"
 
 namespace Korvo::UserData
 {

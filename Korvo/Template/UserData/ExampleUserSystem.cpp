@@ -1,4 +1,4 @@
-#include "Korvo/Template/ExampleUserSystem.h"
+#include "Korvo/Template/UserData/ExampleUserSystem.h"
 
 #include <chrono>
 

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/SerializeDateTime.h"
-#include "Korvo/Template/ExampleUserRecord.h"
-#include "engine/SystemLanguage.h"
+#include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Template/UserData/ExampleUserRecord.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace Korvo::UserData
 {

@@ -1,14 +1,14 @@
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 #include "Korvo/DB/Table.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/combat/Buff_Berserk.h"
-#include "game/combat/Buff_Burn.h"
-#include "game/combat/Buff_Invincible.h"
-#include "game/combat/Buff_Invisible.h"
-#include "game/combat/Buff_Poison.h"
-#include "game/combat/Buff_StaticField.h"
+#include "game/combat/buffs/Buff_Berserk.h"
+#include "game/combat/buffs/Buff_Burn.h"
+#include "game/combat/buffs/Buff_Invincible.h"
+#include "game/combat/buffs/Buff_Invisible.h"
+#include "game/combat/buffs/Buff_Poison.h"
+#include "game/combat/buffs/Buff_StaticField.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Korvo/DB/TableBuffData.h"
-#include "game/combat/DamageTick.h"
+#include "game/combat/common/DamageTick.h"
 
 class UnitActor;
 

@@ -1,9 +1,9 @@
-#include "game/combat/BuffStatus.h"
+#include "game/combat/buffs/BuffStatus.h"
 
 #include <algorithm>
 
 #include "engine/Time.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/combat/BuffData.h"
-#include "game/combat/IBuffStatus.h"
+#include "game/combat/buffs/BuffData.h"
+#include "game/combat/buffs/IBuffStatus.h"
 
 /// A unit's timed buffs, at most one per key. Adding a held buff again restarts its time at the
 /// new duration, takes the new value and raises its stack; the time counts down every frame, and

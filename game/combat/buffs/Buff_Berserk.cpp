@@ -1,11 +1,11 @@
-#include "game/combat/Buff_Berserk.h"
+#include "game/combat/buffs/Buff_Berserk.h"
 
 #include <exception>
 
 #include "Korvo/DB/Table.h"
 #include "engine/Log.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/units/HeroActor.h"
 
 const Korvo::Table::TableStatsData* Buff_Berserk::TableStatsData() const
 {

@@ -3,7 +3,7 @@
 #include "Korvo/DB/TableStatsData.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 /// Rage: on the hero, the Buff row's effect under its skill anchor and the stat bundle the row
 /// names, both gone when the buff ends. Other units hold and time it without either.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 /// Damage over time from burning: the holder's per-frame tick deals it, so the buff itself only
 /// keeps time.

@@ -1,6 +1,6 @@
-#include "game/combat/Buff_Invincible.h"
+#include "game/combat/buffs/Buff_Invincible.h"
 
-#include "game/combat/HeroActor.h"
+#include "game/combat/units/HeroActor.h"
 
 void Buff_Invincible::BeginBuff()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 /// The hero blinks and takes no damage while it lasts (after a rebirth). Other units hold and
 /// time it without effect.

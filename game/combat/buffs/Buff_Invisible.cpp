@@ -1,6 +1,6 @@
-#include "game/combat/Buff_Invisible.h"
+#include "game/combat/buffs/Buff_Invisible.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 void Buff_Invisible::BeginBuff()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 /// Hidden while it lasts: no damage is taken and the unit is drawn at half opacity.
 class Buff_Invisible final : public BuffData

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/BuffData.h"
+#include "game/combat/buffs/BuffData.h"
 
 /// Damage over time from a static field (three strengths, one key each): the holder's per-frame
 /// tick deals it, so the buff itself only keeps time.

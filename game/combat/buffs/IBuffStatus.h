@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/combat/DamageTick.h"
+#include "game/combat/common/DamageTick.h"
 
 class UnitActor;
 

@@ -1,6 +1,6 @@
-#include "game/combat/AreaMasks.h"
+#include "game/combat/common/AreaMasks.h"
 
-#include "engine/NavMesh.h"
+#include "engine/navigation/NavMesh.h"
 
 namespace
 {

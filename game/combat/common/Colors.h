@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 
 /// Team colours of the range markers: the hero's side green, every other side red.
 class Colors

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/UnitRef.h"
+#include "game/combat/units/UnitRef.h"
 
 /// What a unit's per-frame damage tick reads of a damage-over-time buff, and moves on.
 struct DamageTick

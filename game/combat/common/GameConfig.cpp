@@ -1,4 +1,4 @@
-#include "game/combat/GameConfig.h"
+#include "game/combat/common/GameConfig.h"
 
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/ScriptableObjectSingleton.h"
+#include "Korvo/Singletons/ScriptableObjectSingleton.h"
 #include "engine/animation/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 

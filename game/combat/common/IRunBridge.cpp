@@ -1,4 +1,4 @@
-#include "game/combat/IRunBridge.h"
+#include "game/combat/common/IRunBridge.h"
 
 namespace
 {

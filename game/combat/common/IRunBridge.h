@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "Korvo/DB/TableRoomData.h"
-#include "engine/Vector3.h"
-#include "game/combat/DamageBit.h"
-#include "game/combat/Team.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/DamageBit.h"
+#include "game/combat/common/Team.h"
 
 class UnitActor;
 

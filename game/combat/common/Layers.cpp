@@ -1,7 +1,7 @@
-#include "game/combat/Layers.h"
+#include "game/combat/common/Layers.h"
 
 #include "engine/LayerMask.h"
-#include "game/combat/Team.h"
+#include "game/combat/common/Team.h"
 
 namespace
 {

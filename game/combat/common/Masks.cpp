@@ -1,7 +1,7 @@
-#include "game/combat/Masks.h"
+#include "game/combat/common/Masks.h"
 
 #include "engine/LayerMask.h"
-#include "game/combat/Layers.h"
+#include "game/combat/common/Layers.h"
 
 namespace
 {

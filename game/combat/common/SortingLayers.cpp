@@ -1,4 +1,4 @@
-#include "game/combat/SortingLayers.h"
+#include "game/combat/common/SortingLayers.h"
 
 #include "engine/render/SortingLayer.h"
 

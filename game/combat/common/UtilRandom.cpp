@@ -1,10 +1,10 @@
-#include "game/combat/UtilRandom.h"
+#include "game/combat/common/UtilRandom.h"
 
 #include <chrono>
 #include <cmath>
 #include <numbers>
 
-#include "Korvo/SerializeDateTime.h"
+#include "Korvo/Save/SerializeDateTime.h"
 
 int UtilRandom::Range(const std::vector<float>& weights)
 {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Random.h"
-#include "engine/Vector2.h"
+#include "engine/math/Random.h"
+#include "engine/math/Vector2.h"
 
 /// A source of uniform floats in [0, 1].
 using RandomMethod = std::function<float()>;

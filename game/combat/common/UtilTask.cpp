@@ -1,8 +1,8 @@
-#include "game/combat/UtilTask.h"
+#include "game/combat/common/UtilTask.h"
 
 #include <algorithm>
 
-#include "game/combat/UtilDamage.h"
+#include "game/combat/units/UtilDamage.h"
 
 Engine::CancellationToken UtilTask::Refresh(std::optional<Engine::CancellationTokenSource>& source)
 {

@@ -1,21 +1,21 @@
-#include "game/combat/DropItem.h"
+#include "game/combat/items/DropItem.h"
 
 #include <exception>
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/ItemManager.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilItem.h"
-#include "game/combat/UtilTask.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/items/ItemManager.h"
+#include "game/combat/items/UtilItem.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

@@ -5,11 +5,11 @@
 
 #include "Korvo/DB/TableItemData.h"
 #include "engine/CancellationToken.h"
-#include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "game/combat/UnitRef.h"
+#include "engine/physics2d/Collider2D.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

@@ -1,10 +1,10 @@
-#include "game/combat/DropItemCollision.h"
+#include "game/combat/items/DropItemCollision.h"
 
 #include "engine/GameObject.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/DropItem.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/items/DropItem.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 void DropItemCollision::Awake()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/CircleCollider2D.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/physics2d/CircleCollider2D.h"
 
 class UnitActor;
 

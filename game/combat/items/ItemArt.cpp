@@ -1,4 +1,4 @@
-#include "game/combat/ItemArt.h"
+#include "game/combat/items/ItemArt.h"
 
 #include <functional>
 #include <string>

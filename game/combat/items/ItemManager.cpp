@@ -1,4 +1,4 @@
-#include "game/combat/ItemManager.h"
+#include "game/combat/items/ItemManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,11 +7,11 @@
 #include "Korvo/DB/Table.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/Constants.h"
-#include "game/combat/DropItem.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/UnitManager.h"
+#include "game/combat/common/Constants.h"
+#include "game/combat/items/DropItem.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/units/UnitManager.h"
 
 DropItem* ItemManager::Add(std::string_view key)
 {

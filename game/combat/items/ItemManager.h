@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
-#include "game/combat/DropItem.h"
+#include "game/combat/items/DropItem.h"
 
 /// The drop items lying in the room of the "Game" scene, in the order they were spawned. An item
 /// leaves the list when it is picked up or parked; it is never sent flying twice.

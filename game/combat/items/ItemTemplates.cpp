@@ -1,17 +1,17 @@
-#include "game/combat/ItemTemplates.h"
+#include "game/combat/items/ItemTemplates.h"
 
 #include <memory>
 #include <string>
 
-#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/DropItem.h"
-#include "game/combat/ItemArt.h"
-#include "game/combat/Layers.h"
+#include "game/combat/common/Layers.h"
+#include "game/combat/items/DropItem.h"
+#include "game/combat/items/ItemArt.h"
 
 using Engine::AnimationClip;
 using Engine::AnimationCurve;

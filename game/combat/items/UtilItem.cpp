@@ -1,12 +1,12 @@
-#include "game/combat/UtilItem.h"
+#include "game/combat/items/UtilItem.h"
 
 #include <string>
 
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 #include "engine/Log.h"
-#include "game/combat/DropItem.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/ItemManager.h"
+#include "game/combat/items/DropItem.h"
+#include "game/combat/items/ItemManager.h"
+#include "game/combat/scene/GameHierachy.h"
 
 DropItem* UtilItem::Spawn(std::string_view key, Engine::Vector3 worldPosition)
 {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 class DropItem;
 

@@ -1,11 +1,11 @@
-#include "game/combat/CameraManager.h"
+#include "game/combat/scene/CameraManager.h"
 
 #include <algorithm>
 
-#include "engine/Mathf.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/UnitActor.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Korvo/MonoSingleton.h"
-#include "engine/Bounds.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 
 class UnitActor;

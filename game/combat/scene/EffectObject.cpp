@@ -1,7 +1,7 @@
-#include "game/combat/EffectObject.h"
+#include "game/combat/scene/EffectObject.h"
 
 #include "engine/TypeRegistry.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/PoolManager.h"
 
 void EffectObject::Init()
 {

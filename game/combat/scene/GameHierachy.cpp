@@ -1,4 +1,4 @@
-#include "game/combat/GameHierachy.h"
+#include "game/combat/scene/GameHierachy.h"
 
 #include "engine/TypeRegistry.h"
 

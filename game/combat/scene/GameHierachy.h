@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 

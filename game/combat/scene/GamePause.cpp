@@ -1,4 +1,4 @@
-#include "game/combat/GamePause.h"
+#include "game/combat/scene/GamePause.h"
 
 #include <utility>
 

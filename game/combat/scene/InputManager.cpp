@@ -1,6 +1,6 @@
-#include "game/combat/InputManager.h"
+#include "game/combat/scene/InputManager.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Runtime.h"
 #include "engine/input/Input.h"
 

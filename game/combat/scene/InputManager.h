@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/FloatingJoystick.h"
 
 /// Hands the player's steering to the hero every frame: the on-screen joystick while it is held,

@@ -1,4 +1,4 @@
-#include "game/combat/OverlapStay2DManager.h"
+#include "game/combat/scene/OverlapStay2DManager.h"
 
 void OverlapStay2DManager::Add(ICollision2DReceiver* receiver, Engine::Collider2D* collider)
 {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
-#include "engine/Collider2D.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
+#include "engine/physics2d/Collider2D.h"
 
 /// Something told about 2D contacts that last.
 class ICollision2DReceiver

@@ -1,9 +1,9 @@
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/PoolManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Templates.h"
-#include "game/combat/ResourceManager.h"
+#include "game/combat/scene/ResourceManager.h"
 
 void PoolManager::Initialize()
 {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Korvo/Experimentals/Pool.h"
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
 
 /// The game's five object pools, cloned from the templates ResourceManager names at every game

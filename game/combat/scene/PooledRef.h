@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Korvo/Experimentals/Pool.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 

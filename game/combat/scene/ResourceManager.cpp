@@ -1,4 +1,4 @@
-#include "game/combat/ResourceManager.h"
+#include "game/combat/scene/ResourceManager.h"
 
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 

@@ -1,4 +1,4 @@
-#include "game/combat/TrailBias.h"
+#include "game/combat/scene/TrailBias.h"
 
 #include "engine/TypeRegistry.h"
 

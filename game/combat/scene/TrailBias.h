@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/TrailRenderer.h"
 
 /// Makes a trail travel with a moving owner: after every frame the trail's points are moved by

@@ -1,8 +1,8 @@
-#include "game/combat/UIActorHUD.h"
+#include "game/combat/scene/UIActorHUD.h"
 
-#include "Korvo/Util.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilUnit.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 void UIActorHUD::OnEnable()
 {

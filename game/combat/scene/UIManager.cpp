@@ -1,10 +1,10 @@
-#include "game/combat/UIManager.h"
+#include "game/combat/scene/UIManager.h"
 
 #include <algorithm>
 
 #include "engine/TypeRegistry.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 void UIManager::AddHealthBar(UnitActor* unit)
 {

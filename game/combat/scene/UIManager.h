@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"

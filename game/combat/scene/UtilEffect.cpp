@@ -1,12 +1,12 @@
-#include "game/combat/UtilEffect.h"
+#include "game/combat/scene/UtilEffect.h"
 
 #include <exception>
 #include <string>
 
 #include "engine/Log.h"
-#include "game/combat/EffectObject.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/EffectObject.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
 
 EffectObject* UtilEffect::Take(std::string_view name, Engine::Transform* parent)
 {

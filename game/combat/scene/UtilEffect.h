@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "engine/Quaternion.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 class EffectObject;
 

@@ -1,8 +1,8 @@
-#include "game/combat/UtilNavMesh.h"
+#include "game/combat/scene/UtilNavMesh.h"
 
-#include "engine/NavMesh.h"
-#include "game/combat/AreaMasks.h"
-#include "game/combat/UtilRandom.h"
+#include "engine/navigation/NavMesh.h"
+#include "game/combat/common/AreaMasks.h"
+#include "game/combat/common/UtilRandom.h"
 
 bool UtilNavMesh::Sample(Engine::Vector3 inPos, float radius, Engine::Vector3& outPos)
 {

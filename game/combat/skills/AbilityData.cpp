@@ -1,4 +1,4 @@
-#include "game/combat/AbilityData.h"
+#include "game/combat/skills/AbilityData.h"
 
 #include "Korvo/DB/Table.h"
 

@@ -4,7 +4,7 @@
 
 #include "Korvo/DB/TableAbilityData.h"
 #include "Korvo/DB/TableAbilityLevelData.h"
-#include "game/combat/BaseData.h"
+#include "game/combat/skills/BaseData.h"
 
 /// The run's record of one ability of the hero: its Ability row and the level reached (0: not
 /// owned). The ability's levels are its AbilityLevel rows in table order.

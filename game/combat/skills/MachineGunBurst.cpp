@@ -1,13 +1,13 @@
-#include "game/combat/MachineGunBurst.h"
+#include "game/combat/skills/MachineGunBurst.h"
 
-#include "Korvo/Util.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilTask.h"
-#include "game/combat/UtilUnit.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

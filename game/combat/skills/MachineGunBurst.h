@@ -5,9 +5,9 @@
 #include "Korvo/DB/TableSkillLevelData.h"
 #include "engine/CancellationToken.h"
 #include "engine/Routine.h"
-#include "engine/Vector3.h"
-#include "game/combat/Team.h"
-#include "game/combat/UnitRef.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

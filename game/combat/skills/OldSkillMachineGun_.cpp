@@ -1,7 +1,7 @@
-#include "game/combat/OldSkillMachineGun_.h"
+#include "game/combat/skills/OldSkillMachineGun_.h"
 
-#include "game/combat/MachineGunBurst.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/skills/MachineGunBurst.h"
+#include "game/combat/units/UnitActor.h"
 
 Engine::Routine OldSkillMachineGun_::PresentActionAsync()
 {

@@ -1,7 +1,7 @@
-#include "game/combat/OldSkillProj.h"
+#include "game/combat/skills/OldSkillProj.h"
 
-#include "game/combat/SkillAction_MonsterBaseAttack.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/skills/actions/SkillAction_MonsterBaseAttack.h"
+#include "game/combat/units/UnitActor.h"
 
 Engine::Routine OldSkillProj::PresentActionAsync()
 {

@@ -4,8 +4,8 @@
 
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "game/combat/Team.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
 
 /// Everything a projectile needs for one flight, built from a SkillLevel row and the owner's
 /// stats by UtilProj::GetParam and copied into the projectile; `pierce` and `bounce` then count

@@ -1,4 +1,4 @@
-#include "game/combat/RangeCircle.h"
+#include "game/combat/skills/RangeCircle.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +8,10 @@
 #include "engine/TypeRegistry.h"
 #include "engine/render/DefaultSprites.h"
 #include "engine/tween/Tweens.h"
-#include "game/combat/Colors.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/ShaderKeys.h"
-#include "game/combat/SkillPrefabs.h"
+#include "game/combat/common/Colors.h"
+#include "game/combat/common/ShaderKeys.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/SkillPrefabs.h"
 
 void RangeCircle::Init(Team team, RangeType rangeType, float rangeAngle, float rangeRadius, float angle, float time)
 {

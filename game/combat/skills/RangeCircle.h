@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/Team.h"
+#include "game/combat/common/Team.h"
 
 /// The range marker of a skill, from the Effect pool: a sector or a box on the ground in its
 /// team's colour (green for the hero's side, red for the others). With a time it fills over that

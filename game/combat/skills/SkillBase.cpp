@@ -1,4 +1,4 @@
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 #include <algorithm>
 
@@ -7,14 +7,14 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
-#include "game/combat/MachineGunBurst.h"
-#include "game/combat/RangeCircle.h"
-#include "game/combat/SkillCondition_Cooldown.h"
-#include "game/combat/SkillTargeting.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilTask.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/skills/MachineGunBurst.h"
+#include "game/combat/skills/RangeCircle.h"
+#include "game/combat/skills/SkillTargeting.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/skills/conditions/SkillCondition_Cooldown.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 using Korvo::Table::Table;
 

@@ -8,21 +8,21 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 #include "Korvo/DB/TableSkillLevelData.h"
 #include "engine/CancellationToken.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "game/combat/IActiveSkill.h"
-#include "game/combat/PooledRef.h"
-#include "game/combat/ProjParam.h"
-#include "game/combat/SkillCondition_Base.h"
-#include "game/combat/Team.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitEvent.h"
-#include "game/combat/UnitRef.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/scene/PooledRef.h"
+#include "game/combat/skills/IActiveSkill.h"
+#include "game/combat/skills/ProjParam.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitEvent.h"
+#include "game/combat/units/UnitRef.h"
 
 class RangeCircle;
 

@@ -1,9 +1,9 @@
-#include "game/combat/SkillObject.h"
+#include "game/combat/skills/SkillObject.h"
 
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/PoolManager.h"
 
 void SkillObject::Init(UnitActor* owner, float /*duration*/)
 {

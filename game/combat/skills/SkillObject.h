@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "game/combat/UnitRef.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

@@ -1,15 +1,15 @@
-#include "game/combat/SkillObjectDome.h"
+#include "game/combat/skills/SkillObjectDome.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitGrid.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitGrid.h"
+#include "game/combat/units/UtilDamage.h"
+#include "game/combat/units/UtilUnit.h"
 
 void SkillObjectDome::Awake()
 {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Korvo/DB/StatModifiers.h"
-#include "engine/Collider2D.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 #include "engine/Ref.h"
-#include "game/combat/SkillObject.h"
-#include "game/combat/UnitContacts.h"
+#include "engine/physics2d/Collider2D.h"
+#include "game/combat/skills/SkillObject.h"
+#include "game/combat/units/UnitContacts.h"
 
 /// A dome around its owner that slows the enemy units inside it and hurts them at a fixed tick
 /// (GameConfig::SprayTicks). Its collider gives its shape; it finds who is inside itself at each

@@ -1,4 +1,4 @@
-#include "game/combat/SkillObjectProj.h"
+#include "game/combat/skills/SkillObjectProj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,19 +8,19 @@
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "engine/Physics2D.h"
-#include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/SkillObjectShield.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitGrid.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics2d/Physics2D.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/skills/SkillObjectShield.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitGrid.h"
+#include "game/combat/units/UtilDamage.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "Korvo/Experimentals/Pool.h"
-#include "engine/Collider2D.h"
-#include "engine/RaycastHit2D.h"
+#include "Korvo/Pool/Experimentals/Pool.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/RaycastHit2D.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/combat/ProjParam.h"
-#include "game/combat/UnitContacts.h"
-#include "game/combat/UnitRef.h"
+#include "game/combat/skills/ProjParam.h"
+#include "game/combat/units/UnitContacts.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

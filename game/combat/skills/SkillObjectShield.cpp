@@ -1,17 +1,17 @@
-#include "game/combat/SkillObjectShield.h"
+#include "game/combat/skills/SkillObjectShield.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/Quaternion.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/SkillObjectProj.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitGrid.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilRandom.h"
+#include "engine/math/Quaternion.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/skills/SkillObjectProj.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitGrid.h"
+#include "game/combat/units/UtilDamage.h"
 
 namespace
 {

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "engine/Collider2D.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
-#include "game/combat/SkillObject.h"
-#include "game/combat/TrailBias.h"
-#include "game/combat/UnitContacts.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics2d/Collider2D.h"
+#include "game/combat/scene/TrailBias.h"
+#include "game/combat/skills/SkillObject.h"
+#include "game/combat/units/UnitContacts.h"
 
 class SkillObjectProj;
 

@@ -1,17 +1,17 @@
-#include "game/combat/SkillTargeting.h"
+#include "game/combat/skills/SkillTargeting.h"
 
 #include <cmath>
 #include <exception>
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/Mathf.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/RangeCircle.h"
-#include "game/combat/SkillPrefabs.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/math/Mathf.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/RangeCircle.h"
+#include "game/combat/skills/SkillPrefabs.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

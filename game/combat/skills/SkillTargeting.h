@@ -4,10 +4,10 @@
 
 #include "Korvo/DB/TableSkillLevelData.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "game/combat/PooledRef.h"
-#include "game/combat/Team.h"
-#include "game/combat/UnitRef.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/scene/PooledRef.h"
+#include "game/combat/units/UnitRef.h"
 
 class RangeCircle;
 class UnitActor;

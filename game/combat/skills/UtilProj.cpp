@@ -1,15 +1,15 @@
-#include "game/combat/UtilProj.h"
+#include "game/combat/skills/UtilProj.h"
 
 #include <exception>
 #include <string>
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/SkillObjectProj.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilDamage.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/SkillObjectProj.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilDamage.h"
 
 ProjParam UtilProj::GetParam(const Korvo::Table::TableSkillLevelData& t, int damage, float scale, float knockback,
                              float lifeTimeRate, int bounce, int pierce, Team targetTeam, Engine::Vector3 start,

@@ -2,9 +2,9 @@
 
 #include "Korvo/DB/TableSkillLevelData.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "game/combat/ProjParam.h"
-#include "game/combat/Team.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/skills/ProjParam.h"
 
 class SkillObjectProj;
 class UnitActor;

@@ -6,7 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
-#include "game/combat/PoolManager.h"
+#include "game/combat/scene/PoolManager.h"
 
 /// Lasting skill objects from the ability pool. A name the pool does not hold is logged and gives
 /// null: a missing template must not stop the fight.

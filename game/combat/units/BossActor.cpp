@@ -1,7 +1,7 @@
-#include "game/combat/BossActor.h"
+#include "game/combat/units/BossActor.h"
 
-#include "game/combat/UIManager.h"
-#include "game/combat/UtilRandom.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/UIManager.h"
 
 void BossActor::Init(std::string_view key, int level, Team team)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/MonsterActor.h"
+#include "game/combat/units/MonsterActor.h"
 
 /// A monster with the boss health bar, which draws one of all its skills at random for every
 /// attack and does not turn to face the hero.

@@ -1,16 +1,16 @@
-#include "game/combat/HeroActor.h"
+#include "game/combat/units/HeroActor.h"
 
 #include <cmath>
 
-#include "Korvo/Util.h"
-#include "engine/Mathf.h"
-#include "engine/Quaternion.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Time.h"
-#include "game/combat/CameraManager.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/InputManager.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/scene/CameraManager.h"
+#include "game/combat/scene/InputManager.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

@@ -3,9 +3,9 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 /// The player's unit, spawned once per game from "Unit_1" on Player1 and tagged "Player". It moves
 /// with the joystick or the keys, aims its weapon at its base skill's target, tells its skills of

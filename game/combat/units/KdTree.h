@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 /// A k-d tree of items keyed by their positions, for nearest-neighbour searches. `PositionOf` is a
 /// function object giving an item's current position. The items keep the order they were added

@@ -1,18 +1,18 @@
-#include "game/combat/MonsterActor.h"
+#include "game/combat/units/MonsterActor.h"
 
 #include <cmath>
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
-#include "engine/Mathf.h"
-#include "engine/Quaternion.h"
-#include "game/combat/Constants.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilItem.h"
-#include "game/combat/UtilUnit.h"
+#include "Korvo/Util/Util.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "game/combat/common/Constants.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/items/UtilItem.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilUnit.h"
 
 using Korvo::Table::Table;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 /// An enemy unit (team Player2). It is spawned asleep by its location, made stronger by the
 /// current room's and its level's bundles, and locked on the hero. Woken by its trigger or by a

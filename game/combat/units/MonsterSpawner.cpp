@@ -1,11 +1,11 @@
-#include "game/combat/MonsterSpawner.h"
+#include "game/combat/units/MonsterSpawner.h"
 
-#include "engine/NavMesh.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/AreaMasks.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/navigation/NavMesh.h"
+#include "game/combat/common/AreaMasks.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

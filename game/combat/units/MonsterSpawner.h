@@ -5,7 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 /// Spawns enemies (team Player2) near its object, which is the hero: at a walkable point drawn
 /// between two radii, after the spawn effect has shown for a moment. The developer panel's

@@ -1,4 +1,4 @@
-#include "game/combat/Prefabs.h"
+#include "game/combat/units/Prefabs.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "game/combat/Stats.h"
+#include "game/combat/units/Stats.h"
 
 void Stats::Init(const StatModifiers& modifiers)
 {

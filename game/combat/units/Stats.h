@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "Korvo/DB/Stat.h"
-#include "Korvo/DB/StatModifiers.h"
-#include "Korvo/DB/StatsType.h"
+#include "Korvo/DB/Stats/Stat.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
+#include "Korvo/DB/Stats/StatsType.h"
 
 /// The 25 stats of a unit, one per StatsType. Reset from the unit's Stats row at every Init, then
 /// changed only by adding and removing whole modifier bundles, each removed by the source its

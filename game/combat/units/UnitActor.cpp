@@ -1,24 +1,24 @@
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 #include <algorithm>
 #include <exception>
 #include <limits>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/tween/Tweens.h"
-#include "game/combat/GameConfig.h"
-#include "game/combat/GamePause.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/ShaderKeys.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/common/ShaderKeys.h"
+#include "game/combat/scene/GamePause.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilDamage.h"
+#include "game/combat/units/UtilUnit.h"
 
 using Korvo::Table::Table;
 

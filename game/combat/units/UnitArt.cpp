@@ -1,4 +1,4 @@
-#include "game/combat/UnitArt.h"
+#include "game/combat/units/UnitArt.h"
 
 #include <string>
 #include <vector>

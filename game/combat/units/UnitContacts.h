@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/combat/UnitRef.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

@@ -1,14 +1,14 @@
-#include "game/combat/UnitGrid.h"
+#include "game/combat/units/UnitGrid.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Collider2D.h"
-#include "engine/NavMeshAgent.h"
 #include "engine/Time.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics2d/Collider2D.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

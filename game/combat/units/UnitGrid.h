@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/Vector2.h"
-#include "game/combat/Team.h"
+#include "engine/math/Vector2.h"
+#include "game/combat/common/Team.h"
 
 class UnitActor;
 

@@ -1,13 +1,13 @@
-#include "game/combat/UnitManager.h"
+#include "game/combat/units/UnitManager.h"
 
 #include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/combat/Constants.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/Constants.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 Engine::Vector3 UnitPosition::operator()(const Engine::Ref<UnitActor>& unit) const
 {

@@ -6,13 +6,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
-#include "engine/Vector3.h"
-#include "game/combat/KdTree.h"
-#include "game/combat/LocationTriggerBase.h"
-#include "game/combat/Team.h"
-#include "game/combat/UnitRef.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/units/KdTree.h"
+#include "game/combat/units/LocationTriggerBase.h"
+#include "game/combat/units/UnitRef.h"
 
 class HeroActor;
 class UnitActor;

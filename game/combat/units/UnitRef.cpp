@@ -1,6 +1,6 @@
-#include "game/combat/UnitRef.h"
+#include "game/combat/units/UnitRef.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 UnitRef::UnitRef(UnitActor* unit) : m_unit(unit), m_life(unit ? unit->GetInitialID() : 0)
 {

@@ -1,4 +1,4 @@
-#include "game/combat/UnitTag.h"
+#include "game/combat/units/UnitTag.h"
 
 #include "engine/TypeRegistry.h"
 

@@ -1,28 +1,28 @@
-#include "game/combat/UnitTemplates.h"
+#include "game/combat/units/UnitTemplates.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
-#include "engine/NavMeshAgent.h"
 #include "engine/Templates.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/BossActor.h"
-#include "game/combat/DropItemCollision.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/Layers.h"
-#include "game/combat/MonsterActor.h"
-#include "game/combat/MonsterSpawner.h"
-#include "game/combat/UIActorHUD.h"
-#include "game/combat/UnitArt.h"
+#include "game/combat/common/Layers.h"
+#include "game/combat/items/DropItemCollision.h"
+#include "game/combat/scene/UIActorHUD.h"
+#include "game/combat/units/BossActor.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterActor.h"
+#include "game/combat/units/MonsterSpawner.h"
+#include "game/combat/units/UnitArt.h"
 
 using Engine::AnimationClip;
 using Engine::AnimationCurve;

@@ -1,11 +1,11 @@
-#include "game/combat/UtilDamage.h"
+#include "game/combat/units/UtilDamage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "game/combat/EnumExtension.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/common/EnumExtension.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "game/combat/UtilPlayer.h"
+#include "game/combat/units/UtilPlayer.h"
 
 #include "Korvo/DB/Table.h"
 

@@ -1,14 +1,14 @@
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/UtilUnit.h"
 
 #include <exception>
 #include <string>
 
 #include "Korvo/DB/Table.h"
 #include "engine/Log.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitManager.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitManager.h"
 
 Team UtilUnit::GetEnemy(Team team)
 {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "engine/Vector3.h"
-#include "game/combat/Team.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/common/Team.h"
 
 namespace Engine
 {

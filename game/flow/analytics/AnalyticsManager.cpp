@@ -1,10 +1,10 @@
-#include "game/flow/AnalyticsManager.h"
+#include "game/flow/analytics/AnalyticsManager.h"
 
 #include "engine/Time.h"
-#include "game/flow/App.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/PersistentData.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/app/App.h"
+#include "game/flow/save/PersistentData.h"
 
 void AnalyticsManager::OnApplicationPause(bool paused)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Korvo/MonoSingletonWithCreateDontDestory.h"
+#include "Korvo/Singletons/MonoSingletonWithCreateDontDestory.h"
 
 /// Counts app sessions across pauses: coming back after more than `sessionTimeout` seconds of
 /// real time (which keeps counting in the background) starts a new session. Created on first

@@ -1,9 +1,9 @@
-#include "game/flow/FTUE.h"
+#include "game/flow/analytics/FTUE.h"
 
-#include "game/flow/LOG.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UtilPrefs.h"
-#include "game/flow/VolatileData.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/VolatileData.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/save/UtilPrefs.h"
 
 bool FTUE::IS_FIRST(std::string_view key)
 {

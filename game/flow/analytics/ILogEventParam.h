@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/AnalyticsParameter.h"
+#include "engine/platform/AnalyticsParameter.h"
 
 /// One parameter of an analytics event: a name and a value that is a text, a 64-bit integer or a
 /// double. No other kind can be made, so no output module ever meets one it cannot send.

@@ -1,6 +1,6 @@
-#include "game/flow/IntString.h"
+#include "game/flow/analytics/IntString.h"
 
-#include "game/flow/LogText.h"
+#include "game/flow/analytics/LogText.h"
 
 std::string IntString::STRING(int i)
 {

@@ -1,12 +1,12 @@
-#include "game/flow/LOG.h"
+#include "game/flow/analytics/LOG.h"
 
 #include "Korvo/DB/BaseTableAbilityData.h"
-#include "engine/AnalyticsClient.h"
-#include "game/flow/LogEventData.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/LogText.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UtilPrefs.h"
+#include "engine/platform/AnalyticsClient.h"
+#include "game/flow/analytics/LogEventData.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/analytics/LogText.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/save/UtilPrefs.h"
 
 namespace
 {

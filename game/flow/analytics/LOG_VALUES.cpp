@@ -1,6 +1,6 @@
-#include "game/flow/LOG_VALUES.h"
+#include "game/flow/analytics/LOG_VALUES.h"
 
-#include "game/flow/LogText.h"
+#include "game/flow/analytics/LogText.h"
 
 std::string LOG_VALUES::_10_A_Room_Cleared_B_(int index, int roomLevel)
 {

@@ -1,10 +1,10 @@
-#include "game/flow/LogEventConsoleModule.h"
+#include "game/flow/analytics/LogEventConsoleModule.h"
 
 #include <variant>
 
-#include "game/flow/LogEventData.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/LogText.h"
+#include "game/flow/analytics/LogEventData.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/analytics/LogText.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/ILogEventModule.h"
+#include "game/flow/analytics/ILogEventModule.h"
 
 /// Prints every event and user property to the developer console as coloured rich text. The game
 /// does not add it; a developer build may.

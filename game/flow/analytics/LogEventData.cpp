@@ -1,7 +1,7 @@
-#include "game/flow/LogEventData.h"
+#include "game/flow/analytics/LogEventData.h"
 
-#include "game/flow/LogEventParam.h"
-#include "game/flow/LogEventSystem.h"
+#include "game/flow/analytics/LogEventParam.h"
+#include "game/flow/analytics/LogEventSystem.h"
 
 LogEventData::LogEventData(std::string eventName)
     : m_logEventParams(std::make_shared<Params>()), m_logEventName(std::move(eventName))

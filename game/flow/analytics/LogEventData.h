@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/flow/ILogEventParam.h"
-#include "game/flow/IntString.h"
+#include "game/flow/analytics/ILogEventParam.h"
+#include "game/flow/analytics/IntString.h"
 
 /// An analytics event: a name and its parameters in the order they were added. Copies share one
 /// parameter list. Every Parameter call appends and returns the event, so calls chain.

@@ -1,7 +1,7 @@
-#include "game/flow/LogEventFirebaseModule.h"
+#include "game/flow/analytics/LogEventFirebaseModule.h"
 
-#include "Korvo/FirebaseManager.h"
-#include "game/flow/LogEventData.h"
+#include "Korvo/Services/FirebaseManager.h"
+#include "game/flow/analytics/LogEventData.h"
 
 void LogEventFirebaseModule::LogEvent(const LogEventData& logData)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/ILogEventModule.h"
+#include "game/flow/analytics/ILogEventModule.h"
 
 /// Forwards every event and user property to the analytics-service manager. Keeps no state.
 class LogEventFirebaseModule : public ILogEventModule

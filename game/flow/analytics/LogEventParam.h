@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "game/flow/ILogEventParam.h"
+#include "game/flow/analytics/ILogEventParam.h"
 
 /// A parameter whose value is a text, a 64-bit integer or a double.
 template <typename T> class LogEventParam : public ILogEventParam

@@ -1,4 +1,4 @@
-#include "game/flow/LogEventSystem.h"
+#include "game/flow/analytics/LogEventSystem.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
-#include "game/flow/ILogEventModule.h"
-#include "game/flow/LogEventData.h"
-#include "game/flow/LogEventSystemConfiguration.h"
+#include "engine/math/Color.h"
+#include "game/flow/analytics/ILogEventModule.h"
+#include "game/flow/analytics/LogEventData.h"
+#include "game/flow/analytics/LogEventSystemConfiguration.h"
 
 /// The one dispatcher of the game's analytics: every event and user property goes to each added
 /// module, in the order they were added, on the caller's thread. It knows no event names. With no

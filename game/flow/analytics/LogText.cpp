@@ -1,4 +1,4 @@
-#include "game/flow/LogText.h"
+#include "game/flow/analytics/LogText.h"
 
 #include <charconv>
 

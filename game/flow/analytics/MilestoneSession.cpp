@@ -1,4 +1,4 @@
-#include "game/flow/MilestoneSession.h"
+#include "game/flow/analytics/MilestoneSession.h"
 
 bool MilestoneSession::NextMilestone(float seconds, int& milestone)
 {

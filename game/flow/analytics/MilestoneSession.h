@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "game/flow/Analytics/Counter.h"
+#include "game/flow/analytics/Analytics/Counter.h"
 
 /// Reports how long something first lasted: every 10 s for the first ten minutes, then every
 /// 60 s up to an hour, one milestone per frame, the smallest first.

@@ -1,12 +1,12 @@
-#include "game/flow/PlayerDistanceTraveledListener.h"
+#include "game/flow/analytics/PlayerDistanceTraveledListener.h"
 
 #include "engine/GameObject.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/UtilUnit.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/USER_PROPERTY.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UtilUnit.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/analytics/USER_PROPERTY.h"
+#include "game/flow/save/PersistentData.h"
 
 void PlayerDistanceTraveledListener::Awake()
 {

@@ -1,7 +1,7 @@
-#include "game/flow/USER_PROPERTY.h"
+#include "game/flow/analytics/USER_PROPERTY.h"
 
-#include "game/flow/LOG.h"
-#include "game/flow/LogEventSystem.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LogEventSystem.h"
 
 void USER_PROPERTY::PLAYER_PROGRESSION(int CHAPTER_NUMBER, int ROOM_NUMBER)
 {

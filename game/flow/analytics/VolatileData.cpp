@@ -1,4 +1,4 @@
-#include "game/flow/VolatileData.h"
+#include "game/flow/analytics/VolatileData.h"
 
 #include "engine/Time.h"
 

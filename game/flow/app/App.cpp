@@ -1,12 +1,12 @@
-#include "game/flow/App.h"
+#include "game/flow/app/App.h"
 
 #include <clocale>
 #include <locale>
 
 #include "Korvo/DB/Table.h"
 #include "engine/SceneManager.h"
-#include "game/flow/LogEventSystem.h"
-#include "game/flow/Title.h"
+#include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/app/Title.h"
 
 void App::Awake()
 {

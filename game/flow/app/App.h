@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "Korvo/MonoSingletonDontDestory.h"
+#include "Korvo/Singletons/MonoSingletonDontDestory.h"
 #include "engine/Routine.h"
-#include "game/flow/Analytics/Time.h"
+#include "game/flow/analytics/Analytics/Time.h"
 
 /// The application object: lives for the whole process, starts the application clock and loads
 /// the tables when it wakes, and changes scenes through Run.

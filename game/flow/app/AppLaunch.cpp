@@ -1,4 +1,4 @@
-#include "game/flow/AppLaunch.h"
+#include "game/flow/app/AppLaunch.h"
 
 #include "engine/GameObject.h"
 

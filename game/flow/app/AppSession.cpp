@@ -1,8 +1,8 @@
-#include "game/flow/AppSession.h"
+#include "game/flow/app/AppSession.h"
 
-#include "game/flow/App.h"
-#include "game/flow/LOG.h"
-#include "game/flow/PersistentData.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/app/App.h"
+#include "game/flow/save/PersistentData.h"
 
 void AppSession::Update()
 {

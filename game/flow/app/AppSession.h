@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/MilestoneSession.h"
+#include "game/flow/analytics/MilestoneSession.h"
 
 /// On the application object in the first app session: sends "FIRST_SESSION_TIME" as the app's
 /// screen time passes each milestone. Once the first session is over it does nothing.

@@ -1,4 +1,4 @@
-#include "game/flow/DataManager.h"
+#include "game/flow/app/DataManager.h"
 
 void DataManager::Initialize()
 {

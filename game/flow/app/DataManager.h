@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Korvo/MonoSingleton.h"
-#include "game/flow/UserData.h"
-#include "game/flow/UserGame.h"
+#include "Korvo/Singletons/MonoSingleton.h"
+#include "game/flow/save/UserData.h"
+#include "game/flow/save/UserGame.h"
 
 /// The scene's keeper of the user data ("user.dat"). Nothing in the game calls it yet: the game
 /// keeps its progress in the device preferences.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/MonoSingletonWithCreate.h"
-#include "game/flow/Analytics/Time.h"
+#include "Korvo/Singletons/MonoSingletonWithCreate.h"
+#include "game/flow/analytics/Analytics/Time.h"
 
 /// The game-scene step: sets a run up on every load of the "Game" scene and tears it down
 /// before the reload.

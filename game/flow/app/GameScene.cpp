@@ -1,18 +1,18 @@
-#include "game/flow/GameScene.h"
+#include "game/flow/app/GameScene.h"
 
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
-#include "engine/Physics2D.h"
 #include "engine/Templates.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "game/combat/CameraManager.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/Layers.h"
-#include "game/flow/AbilityArt.h"
-#include "game/flow/GameHud.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/combat/common/Layers.h"
+#include "game/combat/scene/CameraManager.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/flow/ui/AbilityArt.h"
+#include "game/flow/ui/GameHud.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 void GameScene::Build()
 {

@@ -1,26 +1,26 @@
-#include "game/flow/GameScenes.h"
+#include "game/flow/app/GameScenes.h"
 
 #include <charconv>
 #include <memory>
 
-#include "Korvo/KorvoSDK.h"
+#include "Korvo/Services/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
-#include "game/combat/CombatRegistry.h"
-#include "game/flow/AbilityChoiceTemplates.h"
-#include "game/flow/App.h"
-#include "game/flow/AppLaunch.h"
-#include "game/flow/AutoPlayer.h"
-#include "game/flow/GUICheat.h"
-#include "game/flow/Game.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameRunBridge.h"
-#include "game/flow/GameScene.h"
-#include "game/flow/GameSystem.h"
-#include "game/flow/GameUIRegistry.h"
-#include "game/flow/RoomRegistry.h"
-#include "game/flow/Title.h"
-#include "game/flow/UIStatistics.h"
+#include "game/combat/scene/CombatRegistry.h"
+#include "game/flow/app/App.h"
+#include "game/flow/app/AppLaunch.h"
+#include "game/flow/app/Game.h"
+#include "game/flow/app/GameScene.h"
+#include "game/flow/app/Title.h"
+#include "game/flow/dev/AutoPlayer.h"
+#include "game/flow/dev/GUICheat.h"
+#include "game/flow/dev/UIStatistics.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/GameRunBridge.h"
+#include "game/flow/run/GameSystem.h"
+#include "game/flow/run/RoomRegistry.h"
+#include "game/flow/ui/AbilityChoiceTemplates.h"
+#include "game/flow/ui/GameUIRegistry.h"
 
 namespace
 {

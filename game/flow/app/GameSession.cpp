@@ -1,8 +1,8 @@
-#include "game/flow/GameSession.h"
+#include "game/flow/app/GameSession.h"
 
-#include "game/flow/Game.h"
-#include "game/flow/LOG.h"
-#include "game/flow/PersistentData.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/app/Game.h"
+#include "game/flow/save/PersistentData.h"
 
 void GameSession::Update()
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Korvo/MonoSingletonWithCreate.h"
+#include "Korvo/Singletons/MonoSingletonWithCreate.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "game/flow/AppLaunch.h"
+#include "game/flow/app/AppLaunch.h"
 
 /// The title step: brings the services up, counts the app session, reports the launch and moves
 /// on to the game scene.

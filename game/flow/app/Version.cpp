@@ -1,4 +1,4 @@
-#include "game/flow/Version.h"
+#include "game/flow/app/Version.h"
 
 #include <charconv>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "game/flow/World.h"
+#include "game/flow/app/World.h"
 
 void World::SetProjTimeScale(Team team, float scale)
 {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/combat/Team.h"
+#include "game/combat/common/Team.h"
 
 /// Projectile time factors per team: projectiles multiply their step by their owner team's factor.
 class World

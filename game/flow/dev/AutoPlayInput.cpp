@@ -1,4 +1,4 @@
-#include "game/flow/AutoPlayInput.h"
+#include "game/flow/dev/AutoPlayInput.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"

@@ -3,8 +3,8 @@
 #include <deque>
 #include <optional>
 
-#include "engine/Vector2.h"
 #include "engine/input/InputSource.h"
+#include "engine/math/Vector2.h"
 
 /// The finger of the autoplay: it holds the floating joystick in a direction, or lifts and taps
 /// the screen, as a player's finger does. The autoplay tells it what to do each frame.

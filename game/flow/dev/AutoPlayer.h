@@ -7,8 +7,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 class AutoPlayInput;
 class BaseUIPopup;

@@ -1,4 +1,4 @@
-#include "game/flow/GUICheat.h"
+#include "game/flow/dev/GUICheat.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/DevPanels.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/UnitManager.h"
-#include "game/flow/GameSystem.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/flow/run/GameSystem.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/flow/UIMonsterElement.h"
+#include "game/flow/ui/UIMonsterElement.h"
 
 class HeroActor;
 

@@ -1,19 +1,19 @@
-#include "game/flow/UIStatistics.h"
+#include "game/flow/dev/UIStatistics.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <imgui.h>
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
 #include "engine/ui/DevPanels.h"
-#include "game/combat/Team.h"
-#include "game/combat/UnitManager.h"
-#include "game/flow/AppLaunch.h"
-#include "game/flow/GameManager.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/flow/app/AppLaunch.h"
+#include "game/flow/run/GameManager.h"
 
 void UIStatistics::CountFrame(float unscaledSeconds)
 {

@@ -1,9 +1,9 @@
-#include "game/flow/BaseLocation.h"
+#include "game/flow/run/BaseLocation.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/combat/Layers.h"
-#include "game/flow/Location.h"
+#include "game/combat/common/Layers.h"
+#include "game/flow/run/Location.h"
 
 Engine::BoxCollider2D* BaseLocation::GetCollider() const
 {

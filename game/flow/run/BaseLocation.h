@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/BoxCollider2D.h"
 #include "engine/Ref.h"
-#include "game/combat/LocationTriggerBase.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "game/combat/units/LocationTriggerBase.h"
 
 class Location;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/BaseEventMessage.h"
+#include "game/flow/run/BaseEventMessage.h"
 
 class AbilityData;
 

@@ -1,4 +1,4 @@
-#include "game/flow/EventManager.h"
+#include "game/flow/run/EventManager.h"
 
 #include <algorithm>
 

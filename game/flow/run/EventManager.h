@@ -9,7 +9,7 @@
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "game/flow/BaseEventMessage.h"
+#include "game/flow/run/BaseEventMessage.h"
 
 /// The game's message bus, apart from the framework's named messages: one chain of handlers per
 /// message class, kept for the whole process. The cards and rows of a popup tell the popup what

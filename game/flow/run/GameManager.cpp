@@ -1,26 +1,26 @@
-#include "game/flow/GameManager.h"
+#include "game/flow/run/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/ListExtensions.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/ListExtensions.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UtilPlayer.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilUnit.h"
-#include "game/flow/FTUE.h"
-#include "game/flow/GameSystem.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UIAbilityChoicePopup.h"
-#include "game/flow/UIPopupManager.h"
-#include "game/flow/USER_PROPERTY.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilPlayer.h"
+#include "game/combat/units/UtilUnit.h"
+#include "game/flow/analytics/FTUE.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/analytics/USER_PROPERTY.h"
+#include "game/flow/run/GameSystem.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/ui/UIAbilityChoicePopup.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 
 #include "Korvo/DB/AbilityType.h"
 #include "Korvo/DB/ActiveCondition.h"
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Routine.h"
-#include "game/combat/AbilityData.h"
-#include "game/combat/Team.h"
-#include "game/flow/IntPrefs.h"
+#include "game/combat/common/Team.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/save/IntPrefs.h"
 
 class UnitActor;
 

@@ -1,14 +1,14 @@
-#include "game/flow/GameRunBridge.h"
+#include "game/flow/run/GameRunBridge.h"
 
-#include "game/combat/GameHierachy.h"
-#include "game/combat/UnitActor.h"
-#include "game/flow/FTUE.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameSystem.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/Room.h"
-#include "game/flow/UtilUIEffect.h"
-#include "game/flow/World.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/flow/analytics/FTUE.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/app/World.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/GameSystem.h"
+#include "game/flow/run/Room.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 void GameRunBridge::AddAccDamage(int damage)
 {

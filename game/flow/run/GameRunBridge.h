@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/IRunBridge.h"
+#include "game/combat/common/IRunBridge.h"
 
 /// The run's side of the bridge the fight reports through: the game installs it at start-up.
 /// What is not answered here yet keeps the bridge's do-nothing default.

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/Vector3.h"
-#include "game/combat/HeroActor.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/units/HeroActor.h"
 
 class Room;
 

@@ -1,11 +1,11 @@
-#include "game/flow/Location.h"
+#include "game/flow/run/Location.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
-#include "game/flow/LocationManager.h"
-#include "game/flow/LocationTrigger.h"
-#include "game/flow/LocationUnit.h"
+#include "game/flow/run/LocationManager.h"
+#include "game/flow/run/LocationTrigger.h"
+#include "game/flow/run/LocationUnit.h"
 
 LocationTrigger* Location::GetTrigger() const
 {

@@ -1,7 +1,7 @@
-#include "game/flow/LocationManager.h"
+#include "game/flow/run/LocationManager.h"
 
 #include "engine/GameObject.h"
-#include "game/flow/LocationPhase.h"
+#include "game/flow/run/LocationPhase.h"
 
 bool LocationManager::StartPhase()
 {

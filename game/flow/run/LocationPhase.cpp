@@ -1,9 +1,9 @@
-#include "game/flow/LocationPhase.h"
+#include "game/flow/run/LocationPhase.h"
 
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "game/flow/Location.h"
+#include "game/flow/run/Location.h"
 
 void LocationPhase::Init()
 {

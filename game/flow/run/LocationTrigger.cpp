@@ -1,17 +1,17 @@
-#include "game/flow/LocationTrigger.h"
+#include "game/flow/run/LocationTrigger.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/TypeRegistry.h"
-#include "game/combat/Prefabs.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UnitTag.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilUnit.h"
-#include "game/flow/GameSystem.h"
-#include "game/flow/Location.h"
-#include "game/flow/LocationUnit.h"
-#include "game/flow/Room.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/Prefabs.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UnitTag.h"
+#include "game/combat/units/UtilUnit.h"
+#include "game/flow/run/GameSystem.h"
+#include "game/flow/run/Location.h"
+#include "game/flow/run/LocationUnit.h"
+#include "game/flow/run/Room.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 
 #include "engine/Routine.h"
 #include "engine/Transform.h"
-#include "engine/Vector3.h"
-#include "game/flow/BaseLocation.h"
+#include "engine/math/Vector3.h"
+#include "game/flow/run/BaseLocation.h"
 
 class LocationUnit;
 

@@ -1,6 +1,6 @@
-#include "game/flow/LocationUnit.h"
+#include "game/flow/run/LocationUnit.h"
 
-#include "game/combat/UnitTag.h"
+#include "game/combat/units/UnitTag.h"
 
 void LocationUnit::Bake()
 {

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "Korvo/DB/TableRoomData.h"
-#include "engine/Bounds.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/math/Bounds.h"
 
 class HeroActor;
 class LocationManager;

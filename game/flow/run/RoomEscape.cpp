@@ -1,12 +1,12 @@
-#include "game/flow/RoomEscape.h"
+#include "game/flow/run/RoomEscape.h"
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "game/combat/Layers.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/GameSystem.h"
-#include "game/flow/Room.h"
-#include "game/flow/RoomManager.h"
+#include "game/combat/common/Layers.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/GameSystem.h"
+#include "game/flow/run/Room.h"
+#include "game/flow/run/RoomManager.h"
 
 void RoomEscape::SetState(bool open)
 {

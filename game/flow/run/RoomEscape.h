@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Collider2D.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
+#include "engine/physics2d/Collider2D.h"
 
 /// The exit of a room. Closed until every enemy of the room is dead; once open, the hero walking
 /// into it leaves for the next room (or, after the chapter's last room, wins). Its children

@@ -1,15 +1,15 @@
-#include "game/flow/RoomManager.h"
+#include "game/flow/run/RoomManager.h"
 
 #include <algorithm>
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/UnitManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Room.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/Room.h"
 
 using Korvo::Table::Table;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/TableRoomData.h"
-#include "Korvo/MonoSingleton.h"
+#include "Korvo/Singletons/MonoSingleton.h"
 
 class Room;
 

@@ -1,16 +1,16 @@
-#include "game/flow/RoomRegistry.h"
+#include "game/flow/run/RoomRegistry.h"
 
 #include "engine/TypeRegistry.h"
-#include "game/flow/Location.h"
-#include "game/flow/LocationManager.h"
-#include "game/flow/LocationPhase.h"
-#include "game/flow/LocationTrigger.h"
-#include "game/flow/LocationUnit.h"
-#include "game/flow/Room.h"
-#include "game/flow/RoomEscape.h"
-#include "game/flow/RoomManager.h"
-#include "game/flow/RoomStart.h"
-#include "game/flow/SpawnPosition.h"
+#include "game/flow/run/Location.h"
+#include "game/flow/run/LocationManager.h"
+#include "game/flow/run/LocationPhase.h"
+#include "game/flow/run/LocationTrigger.h"
+#include "game/flow/run/LocationUnit.h"
+#include "game/flow/run/Room.h"
+#include "game/flow/run/RoomEscape.h"
+#include "game/flow/run/RoomManager.h"
+#include "game/flow/run/RoomStart.h"
+#include "game/flow/run/SpawnPosition.h"
 
 void RoomRegistry::Register()
 {

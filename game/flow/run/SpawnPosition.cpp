@@ -1,4 +1,4 @@
-#include "game/flow/SpawnPosition.h"
+#include "game/flow/run/SpawnPosition.h"
 
 const std::vector<Engine::Ref<Engine::Transform>>& SpawnPosition::Points()
 {

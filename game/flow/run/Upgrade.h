@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Korvo/DB/TableUpgradeData.h"
-#include "game/flow/BaseEventMessage.h"
+#include "game/flow/run/BaseEventMessage.h"
 
 /// An upgrade row was clicked.
 class Upgrade : public BaseEventMessage

@@ -1,4 +1,4 @@
-#include "game/flow/UtilUpgrade.h"
+#include "game/flow/run/UtilUpgrade.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "Korvo/DB/Table.h"
 #include "engine/Log.h"
-#include "game/flow/IntPrefs.h"
+#include "game/flow/save/IntPrefs.h"
 
 using Korvo::Table::TableUpgradeData;
 

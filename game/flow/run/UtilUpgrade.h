@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Korvo/DB/StatModifiers.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
 #include "Korvo/DB/TableUpgradeData.h"
 
 /// The permanent upgrades bought with gold: "Upgrade_1" (damage), "Upgrade_2" (attack interval)

@@ -1,6 +1,6 @@
-#include "game/flow/BoolPrefs.h"
+#include "game/flow/save/BoolPrefs.h"
 
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
 bool BoolPrefs::Value() const
 {

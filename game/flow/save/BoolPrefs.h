@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/PrefsValue.h"
+#include "game/flow/save/PrefsValue.h"
 
 /// Stored as the integer 1 or 0; any stored integer but 0 reads true.
 class BoolPrefs : public PrefsValue<bool>

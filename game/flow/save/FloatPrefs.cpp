@@ -1,6 +1,6 @@
-#include "game/flow/FloatPrefs.h"
+#include "game/flow/save/FloatPrefs.h"
 
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
 float FloatPrefs::Value() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/Version.h"
+#include "game/flow/app/Version.h"
 
 /// One named entry of the game's user data, run through the container's life cycle.
 class IUserData

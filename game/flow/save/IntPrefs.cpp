@@ -1,6 +1,6 @@
-#include "game/flow/IntPrefs.h"
+#include "game/flow/save/IntPrefs.h"
 
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
 int IntPrefs::Value() const
 {

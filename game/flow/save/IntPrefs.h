@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/PrefsValue.h"
+#include "game/flow/save/PrefsValue.h"
 
 class IntPrefs : public PrefsValue<int>
 {

@@ -1,7 +1,7 @@
-#include "game/flow/PersistentData.h"
+#include "game/flow/save/PersistentData.h"
 
-#include "game/flow/USER_PROPERTY.h"
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/analytics/USER_PROPERTY.h"
+#include "game/flow/save/UtilPrefs.h"
 
 namespace
 {

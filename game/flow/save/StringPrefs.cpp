@@ -1,6 +1,6 @@
-#include "game/flow/StringPrefs.h"
+#include "game/flow/save/StringPrefs.h"
 
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
 std::string StringPrefs::Value() const
 {

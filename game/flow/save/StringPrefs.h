@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/flow/PrefsValue.h"
+#include "game/flow/save/PrefsValue.h"
 
 class StringPrefs : public PrefsValue<std::string>
 {

@@ -1,12 +1,12 @@
-#include "game/flow/UserData.h"
+#include "game/flow/save/UserData.h"
 
 #include <stdexcept>
 #include <typeinfo>
 
-#include "Korvo/JsonConvertHelper.h"
+#include "Korvo/Save/JsonConvertHelper.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
-#include "game/flow/IDay.h"
+#include "game/flow/save/IDay.h"
 
 const std::string& UserData::FILE_VERSION()
 {

@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Korvo/LocalSave.h"
-#include "Korvo/SerializableDictionary.h"
-#include "game/flow/IUserData.h"
-#include "game/flow/UserGame.h"
+#include "Korvo/Save/LocalSave.h"
+#include "Korvo/Save/SerializableDictionary.h"
+#include "game/flow/save/IUserData.h"
+#include "game/flow/save/UserGame.h"
 
 /// The per-user data of the game: named entries that share one life cycle (initialise, start,
 /// daily start, patch by data version), kept in the enciphered save file "user.dat" with the

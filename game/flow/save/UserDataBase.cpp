@@ -1,4 +1,4 @@
-#include "game/flow/UserDataBase.h"
+#include "game/flow/save/UserDataBase.h"
 
 #include "engine/Log.h"
 

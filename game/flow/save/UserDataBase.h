@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/flow/IUserData.h"
+#include "game/flow/save/IUserData.h"
 
 /// The base of the user-data entries: every step does nothing until an entry gives it work.
 class UserDataBase : public IUserData

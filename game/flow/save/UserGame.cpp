@@ -1,4 +1,4 @@
-#include "game/flow/UserGame.h"
+#include "game/flow/save/UserGame.h"
 
 #include <stdexcept>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/flow/UserDataBase.h"
+#include "game/flow/save/UserDataBase.h"
 
 /// The game's entry of the user data, "game". It holds nothing yet: the game keeps its progress in
 /// the device preferences.

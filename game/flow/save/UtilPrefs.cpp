@@ -1,6 +1,6 @@
-#include "game/flow/UtilPrefs.h"
+#include "game/flow/save/UtilPrefs.h"
 
-#include "engine/Preferences.h"
+#include "engine/platform/Preferences.h"
 
 int UtilPrefs::GetInt(std::string_view key, int defaultValue)
 {

@@ -1,4 +1,4 @@
-#include "game/flow/AbilityArt.h"
+#include "game/flow/ui/AbilityArt.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/flow/AbilityChoiceTemplates.h"
+#include "game/flow/ui/AbilityChoiceTemplates.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/flow/AbilityArt.h"
-#include "game/flow/UIAbilityChoicePopup.h"
-#include "game/flow/UIPopupManager.h"
-#include "game/flow/UISpecialAbilityChoicePopup.h"
+#include "game/flow/ui/AbilityArt.h"
+#include "game/flow/ui/UIAbilityChoicePopup.h"
+#include "game/flow/ui/UIPopupManager.h"
+#include "game/flow/ui/UISpecialAbilityChoicePopup.h"
 
 using Engine::Color;
 using Engine::GameObject;

@@ -1,6 +1,6 @@
-#include "game/flow/BaseUIPopup.h"
+#include "game/flow/ui/BaseUIPopup.h"
 
-#include "game/combat/UIManager.h"
+#include "game/combat/scene/UIManager.h"
 
 void BaseUIPopup::Focus()
 {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/Component.h"
-#include "game/combat/GamePause.h"
-#include "game/flow/PopupYieldInstruction.h"
+#include "game/combat/scene/GamePause.h"
+#include "game/flow/ui/PopupYieldInstruction.h"
 
 /// Base of the game's popups (ability choice, result, upgrade). A popup is the root component
 /// of a template "Prefab/UI/" + its class name; UIPopupManager clones it, gives it its

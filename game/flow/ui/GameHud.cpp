@@ -1,13 +1,13 @@
-#include "game/flow/GameHud.h"
+#include "game/flow/ui/GameHud.h"
 
 #include "engine/GameObject.h"
-#include "game/combat/UIManager.h"
-#include "game/flow/UIBossHp.h"
-#include "game/flow/UIBuilder.h"
-#include "game/flow/UIGoal.h"
-#include "game/flow/UILeaderboardElement.h"
-#include "game/flow/UILevel.h"
-#include "game/flow/UIRoom.h"
+#include "game/combat/scene/UIManager.h"
+#include "game/flow/ui/UIBossHp.h"
+#include "game/flow/ui/UIBuilder.h"
+#include "game/flow/ui/UIGoal.h"
+#include "game/flow/ui/UILeaderboardElement.h"
+#include "game/flow/ui/UILevel.h"
+#include "game/flow/ui/UIRoom.h"
 
 using Engine::Color;
 using Engine::Transform;

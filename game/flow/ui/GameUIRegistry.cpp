@@ -1,12 +1,12 @@
-#include "game/flow/GameUIRegistry.h"
+#include "game/flow/ui/GameUIRegistry.h"
 
-#include "game/flow/UIArt.h"
-#include "game/flow/UICriticalText.h"
-#include "game/flow/UIDamageText.h"
-#include "game/flow/UIGameResultPopupTemplate.h"
-#include "game/flow/UIHealText.h"
-#include "game/flow/UIMarkText.h"
-#include "game/flow/UIUpgradePopupTemplate.h"
+#include "game/flow/ui/UIArt.h"
+#include "game/flow/ui/UICriticalText.h"
+#include "game/flow/ui/UIDamageText.h"
+#include "game/flow/ui/UIGameResultPopupTemplate.h"
+#include "game/flow/ui/UIHealText.h"
+#include "game/flow/ui/UIMarkText.h"
+#include "game/flow/ui/UIUpgradePopupTemplate.h"
 
 void GameUIRegistry::Register()
 {

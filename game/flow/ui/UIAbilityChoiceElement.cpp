@@ -1,12 +1,12 @@
-#include "game/flow/UIAbilityChoiceElement.h"
+#include "game/flow/ui/UIAbilityChoiceElement.h"
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/GameObject.h"
-#include "game/combat/AbilityData.h"
-#include "game/combat/ResourceManager.h"
-#include "game/flow/ChooseAbility.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/GameManager.h"
+#include "game/combat/scene/ResourceManager.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/run/ChooseAbility.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameManager.h"
 
 ::AbilityData* UIAbilityChoiceElement::AbilityData() const
 {

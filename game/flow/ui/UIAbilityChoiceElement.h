@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/flow/UIFillAmount_GameObject.h"
+#include "game/flow/ui/UIFillAmount_GameObject.h"
 
 class AbilityData;
 

@@ -1,17 +1,17 @@
-#include "game/flow/UIAbilityChoicePopup.h"
+#include "game/flow/ui/UIAbilityChoicePopup.h"
 
 #include <string>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
-#include "game/combat/AbilityData.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/FTUE.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/analytics/FTUE.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 void UIAbilityChoicePopup::Initialize()
 {

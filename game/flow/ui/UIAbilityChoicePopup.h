@@ -7,10 +7,10 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/Text.h"
-#include "game/flow/BaseUIPopup.h"
-#include "game/flow/ChooseAbility.h"
-#include "game/flow/UIAbilityChoiceElement.h"
-#include "game/flow/UIStatus.h"
+#include "game/flow/run/ChooseAbility.h"
+#include "game/flow/ui/BaseUIPopup.h"
+#include "game/flow/ui/UIAbilityChoiceElement.h"
+#include "game/flow/ui/UIStatus.h"
 
 class AbilityData;
 

@@ -1,4 +1,4 @@
-#include "game/flow/UIArt.h"
+#include "game/flow/ui/UIArt.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "game/flow/UIBossHp.h"
+#include "game/flow/ui/UIBossHp.h"
 
 #include <string>
 
-#include "Korvo/Util.h"
-#include "game/combat/UIManager.h"
-#include "game/combat/UnitActor.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/scene/UIManager.h"
+#include "game/combat/units/UnitActor.h"
 
 void UIBossHp::Init(UnitActor* boss)
 {

@@ -4,7 +4,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/combat/UnitRef.h"
+#include "game/combat/units/UnitRef.h"
 
 class UnitActor;
 

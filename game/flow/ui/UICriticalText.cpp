@@ -1,9 +1,9 @@
-#include "game/flow/UICriticalText.h"
+#include "game/flow/ui/UICriticalText.h"
 
 #include <string>
 
 #include "engine/TypeRegistry.h"
-#include "game/flow/UtilUIEffect.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 void UICriticalText::Play(int damage, Engine::Vector3 direction)
 {

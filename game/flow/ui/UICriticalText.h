@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 

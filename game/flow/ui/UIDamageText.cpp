@@ -1,10 +1,10 @@
-#include "game/flow/UIDamageText.h"
+#include "game/flow/ui/UIDamageText.h"
 
 #include <string>
 
 #include "engine/TypeRegistry.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/flow/UtilUIEffect.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 void UIDamageText::Play(int damage, Engine::Vector3 direction)
 {

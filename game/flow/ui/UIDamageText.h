@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Team.h"
+#include "game/combat/common/Team.h"
 
 /// A damage number: it starts a little off the blow's point, jumps away to the side the blow
 /// went, fades out near the end and goes back to the UI pool.

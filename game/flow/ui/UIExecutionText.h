@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/UIMarkText.h"
+#include "game/flow/ui/UIMarkText.h"
 
 /// The mark of an execution.
 class UIExecutionText : public UIMarkText

@@ -1,12 +1,12 @@
-#include "game/flow/UIFillAmount_GameObject.h"
+#include "game/flow/ui/UIFillAmount_GameObject.h"
 
 #include <algorithm>
 
 #include "Korvo/DB/Table.h"
 #include "engine/tween/TweenShortcuts.h"
-#include "game/combat/AbilityData.h"
-#include "game/combat/GameConfig.h"
-#include "game/flow/GameManager.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/run/GameManager.h"
 
 using Korvo::Table::Table;
 

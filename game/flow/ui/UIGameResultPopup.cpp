@@ -1,17 +1,17 @@
-#include "game/flow/UIGameResultPopup.h"
+#include "game/flow/ui/UIGameResultPopup.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Log.h"
-#include "game/flow/FTUE.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LOG.h"
-#include "game/flow/LOG_VALUES.h"
-#include "game/flow/PersistentData.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/flow/analytics/FTUE.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/save/PersistentData.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 namespace
 {

@@ -8,8 +8,8 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/flow/BaseUIPopup.h"
-#include "game/flow/ResultType.h"
+#include "game/flow/run/ResultType.h"
+#include "game/flow/ui/BaseUIPopup.h"
 
 /// The end of every game: the win form when the hero leaves the chapter's last room, the lose
 /// form when it dies for good. It shows the kills, the room reached and the gold earned; Build

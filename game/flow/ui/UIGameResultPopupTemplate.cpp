@@ -1,12 +1,12 @@
-#include "game/flow/UIGameResultPopupTemplate.h"
+#include "game/flow/ui/UIGameResultPopupTemplate.h"
 
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "game/flow/UIBuilder.h"
-#include "game/flow/UIGameResultPopup.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/flow/ui/UIBuilder.h"
+#include "game/flow/ui/UIGameResultPopup.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 using Engine::Color;
 using Engine::Text;

@@ -1,11 +1,11 @@
-#include "game/flow/UIGoal.h"
+#include "game/flow/ui/UIGoal.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Korvo/Util.h"
-#include "game/combat/IRunBridge.h"
-#include "game/flow/GameManager.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/flow/run/GameManager.h"
 
 void UIGoal::Update()
 {

@@ -1,4 +1,4 @@
-#include "game/flow/UIHealText.h"
+#include "game/flow/ui/UIHealText.h"
 
 #include <cmath>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/TypeRegistry.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "game/flow/UtilUIEffect.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 namespace
 {

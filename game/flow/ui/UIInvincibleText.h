@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/UIMarkText.h"
+#include "game/flow/ui/UIMarkText.h"
 
 /// The mark of a blow that a hidden or invincible unit ignored.
 class UIInvincibleText : public UIMarkText

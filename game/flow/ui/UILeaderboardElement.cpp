@@ -1,8 +1,8 @@
-#include "game/flow/UILeaderboardElement.h"
+#include "game/flow/ui/UILeaderboardElement.h"
 
 #include <string>
 
-#include "game/flow/GameManager.h"
+#include "game/flow/run/GameManager.h"
 
 void UILeaderboardElement::Update()
 {

@@ -3,7 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/Text.h"
-#include "game/combat/Team.h"
+#include "game/combat/common/Team.h"
 
 /// A HUD counter of one team's kills in this run.
 class UILeaderboardElement : public Engine::Component

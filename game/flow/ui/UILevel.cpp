@@ -1,10 +1,10 @@
-#include "game/flow/UILevel.h"
+#include "game/flow/ui/UILevel.h"
 
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
-#include "game/flow/GameManager.h"
+#include "Korvo/Util/Util.h"
+#include "game/flow/run/GameManager.h"
 
 void UILevel::Update()
 {

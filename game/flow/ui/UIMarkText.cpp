@@ -1,9 +1,9 @@
-#include "game/flow/UIMarkText.h"
+#include "game/flow/ui/UIMarkText.h"
 
 #include "engine/TypeRegistry.h"
-#include "game/flow/UIExecutionText.h"
-#include "game/flow/UIInvincibleText.h"
-#include "game/flow/UtilUIEffect.h"
+#include "game/flow/ui/UIExecutionText.h"
+#include "game/flow/ui/UIInvincibleText.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 void UIMarkText::Play()
 {

@@ -1,16 +1,16 @@
-#include "game/flow/UIMonsterElement.h"
+#include "game/flow/ui/UIMonsterElement.h"
 
 #include <charconv>
 
 #include "engine/Log.h"
-#include "engine/NavMesh.h"
-#include "engine/NavMeshHit.h"
-#include "game/combat/HeroActor.h"
-#include "game/combat/ResourceManager.h"
-#include "game/combat/UnitArt.h"
-#include "game/combat/UnitManager.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilUnit.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/ResourceManager.h"
+#include "game/combat/units/HeroActor.h"
+#include "game/combat/units/UnitArt.h"
+#include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "Korvo/DB/TableUnitData.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 
 /// One monster button of the developer test panel: shows a Unit row's portrait and spawns that

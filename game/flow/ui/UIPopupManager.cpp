@@ -1,6 +1,6 @@
-#include "game/flow/UIPopupManager.h"
+#include "game/flow/ui/UIPopupManager.h"
 
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/MonoSingleton.h"
-#include "Korvo/Util.h"
+#include "Korvo/Singletons/MonoSingleton.h"
+#include "Korvo/Util/Util.h"
 #include "engine/Ref.h"
 #include "engine/TypeName.h"
-#include "game/flow/BaseUIPopup.h"
+#include "game/flow/ui/BaseUIPopup.h"
 
 /// The popups of the "Game" scene: opens them from their templates under its own object, keeps
 /// them on a stack (the last opened on top) and closes them: release, then destroy. It goes

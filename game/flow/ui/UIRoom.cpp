@@ -1,10 +1,10 @@
-#include "game/flow/UIRoom.h"
+#include "game/flow/ui/UIRoom.h"
 
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "game/combat/IRunBridge.h"
-#include "game/flow/LOG.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/flow/analytics/LOG.h"
 
 void UIRoom::Start()
 {

@@ -1,15 +1,15 @@
-#include "game/flow/UISpecialAbilityChoicePopup.h"
+#include "game/flow/ui/UISpecialAbilityChoicePopup.h"
 
 #include <string>
 #include <utility>
 
 #include "engine/Log.h"
-#include "game/combat/AbilityData.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LOG.h"
-#include "game/flow/UIAbilityChoicePopup.h"
-#include "game/flow/UIPopupManager.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/ui/UIAbilityChoicePopup.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 void UISpecialAbilityChoicePopup::Initialize()
 {

@@ -5,9 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "game/flow/BaseUIPopup.h"
-#include "game/flow/ChooseAbility.h"
-#include "game/flow/UIAbilityChoiceElement.h"
+#include "game/flow/run/ChooseAbility.h"
+#include "game/flow/ui/BaseUIPopup.h"
+#include "game/flow/ui/UIAbilityChoiceElement.h"
 
 /// A one-off offer of active abilities (its parameter, a std::vector<AbilityData*>, as from
 /// GameManager::GetRecommendSpecialAbilities): cards without panels, a banner by room, no status

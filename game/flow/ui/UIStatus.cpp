@@ -1,9 +1,9 @@
-#include "game/flow/UIStatus.h"
+#include "game/flow/ui/UIStatus.h"
 
-#include "Korvo/Util.h"
-#include "game/combat/AbilityData.h"
-#include "game/combat/ResourceManager.h"
-#include "game/flow/GameManager.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/scene/ResourceManager.h"
+#include "game/combat/skills/AbilityData.h"
+#include "game/flow/run/GameManager.h"
 
 void UIStatus::Init(::AbilityType type)
 {

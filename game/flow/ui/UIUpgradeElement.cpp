@@ -1,13 +1,13 @@
-#include "game/flow/UIUpgradeElement.h"
+#include "game/flow/ui/UIUpgradeElement.h"
 
 #include <string>
 
-#include "Korvo/Util.h"
-#include "game/combat/ResourceManager.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/Upgrade.h"
-#include "game/flow/UtilUpgrade.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/scene/ResourceManager.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/Upgrade.h"
+#include "game/flow/run/UtilUpgrade.h"
 
 void UIUpgradeElement::Init(const Korvo::Table::TableUpgradeData* row)
 {

@@ -1,17 +1,17 @@
-#include "game/flow/UIUpgradePopup.h"
+#include "game/flow/ui/UIUpgradePopup.h"
 
 #include <algorithm>
 #include <string>
 
 #include "Korvo/DB/Table.h"
-#include "Korvo/Util.h"
+#include "Korvo/Util/Util.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
-#include "game/flow/EventManager.h"
-#include "game/flow/GameManager.h"
-#include "game/flow/LOG.h"
-#include "game/flow/UIPopupManager.h"
-#include "game/flow/UtilUpgrade.h"
+#include "game/flow/analytics/LOG.h"
+#include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameManager.h"
+#include "game/flow/run/UtilUpgrade.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 using Korvo::Table::TableUpgradeData;
 

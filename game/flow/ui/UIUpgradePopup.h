@@ -9,10 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/flow/Analytics/Time.h"
-#include "game/flow/BaseUIPopup.h"
-#include "game/flow/UIUpgradeElement.h"
-#include "game/flow/Upgrade.h"
+#include "game/flow/analytics/Analytics/Time.h"
+#include "game/flow/run/Upgrade.h"
+#include "game/flow/ui/BaseUIPopup.h"
+#include "game/flow/ui/UIUpgradeElement.h"
 
 /// The popup before every game but a device's first: the three permanent upgrades with their
 /// levels and prices, the gold and the chapter. A row's click buys its next level; while every

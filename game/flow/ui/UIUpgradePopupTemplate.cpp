@@ -1,13 +1,13 @@
-#include "game/flow/UIUpgradePopupTemplate.h"
+#include "game/flow/ui/UIUpgradePopupTemplate.h"
 
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
-#include "game/flow/UIBuilder.h"
-#include "game/flow/UIPopupManager.h"
-#include "game/flow/UIUpgradeElement.h"
-#include "game/flow/UIUpgradePopup.h"
+#include "game/flow/ui/UIBuilder.h"
+#include "game/flow/ui/UIPopupManager.h"
+#include "game/flow/ui/UIUpgradeElement.h"
+#include "game/flow/ui/UIUpgradePopup.h"
 
 using Engine::Color;
 using Engine::Transform;

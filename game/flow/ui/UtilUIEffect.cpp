@@ -1,22 +1,22 @@
-#include "game/flow/UtilUIEffect.h"
+#include "game/flow/ui/UtilUIEffect.h"
 
 #include <exception>
 #include <string>
 
-#include "Korvo/TransformExtensions.h"
+#include "Korvo/Util/TransformExtensions.h"
 #include "engine/Log.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/PoolManager.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilRandom.h"
-#include "game/flow/UICriticalText.h"
-#include "game/flow/UIDamageText.h"
-#include "game/flow/UIExecutionText.h"
-#include "game/flow/UIHealText.h"
-#include "game/flow/UIInvincibleText.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/flow/ui/UICriticalText.h"
+#include "game/flow/ui/UIDamageText.h"
+#include "game/flow/ui/UIExecutionText.h"
+#include "game/flow/ui/UIHealText.h"
+#include "game/flow/ui/UIInvincibleText.h"
 
 namespace
 {

@@ -4,10 +4,10 @@
 
 #include "engine/Component.h"
 #include "engine/Transform.h"
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "game/combat/DamageBit.h"
+#include "game/combat/common/DamageBit.h"
 
 class UnitActor;
 

@@ -1,6 +1,6 @@
-#include "game/combat/SkillAction_ArtificialEye.h"
+#include "game/combat/skills/actions/SkillAction_ArtificialEye.h"
 
-#include "game/combat/IRunBridge.h"
+#include "game/combat/common/IRunBridge.h"
 
 void SkillAction_ArtificialEye::Execute(UnitActor* target)
 {

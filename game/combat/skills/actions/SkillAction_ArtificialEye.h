@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// The enemies' projectiles fly at half speed while the skill is held.
 class SkillAction_ArtificialEye : public SkillBase

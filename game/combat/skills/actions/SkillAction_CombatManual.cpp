@@ -1,8 +1,8 @@
-#include "game/combat/SkillAction_CombatManual.h"
+#include "game/combat/skills/actions/SkillAction_CombatManual.h"
 
 #include <algorithm>
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_CombatManual::Execute(UnitActor* target)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/DB/StatModifiers.h"
-#include "game/combat/SkillBase.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A critical streak: each critical blow of the owner adds the row's value to its critical damage
 /// (at most +100 %), for as long as the skill is held.

@@ -1,9 +1,9 @@
-#include "game/combat/SkillAction_CrisisDetectionSensor.h"
+#include "game/combat/skills/actions/SkillAction_CrisisDetectionSensor.h"
 
 #include <algorithm>
 
-#include "Korvo/Util.h"
-#include "game/combat/UnitActor.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_CrisisDetectionSensor::Execute(UnitActor* target)
 {

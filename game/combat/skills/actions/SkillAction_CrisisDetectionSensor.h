@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/DB/StatModifiers.h"
-#include "game/combat/SkillBase.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// The lower the owner's health, the faster it attacks: its AttackInterval is cut by the row's
 /// value for each percent of health missing, under the row's group as source.

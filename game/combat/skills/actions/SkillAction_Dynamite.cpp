@@ -1,7 +1,7 @@
-#include "game/combat/SkillAction_Dynamite.h"
+#include "game/combat/skills/actions/SkillAction_Dynamite.h"
 
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_Dynamite::Execute(UnitActor* target)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A blast at the owner that throws enemies back by the row's value.
 class SkillAction_Dynamite : public SkillBase

@@ -1,7 +1,7 @@
-#include "game/combat/SkillAction_EmergencyMedicalKit.h"
+#include "game/combat/skills/actions/SkillAction_EmergencyMedicalKit.h"
 
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilDamage.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilDamage.h"
 
 void SkillAction_EmergencyMedicalKit::Execute(UnitActor* target)
 {

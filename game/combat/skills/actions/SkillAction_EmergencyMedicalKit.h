@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Heals the unit the raise passed by the row's healRate of the owner's Health.
 class SkillAction_EmergencyMedicalKit : public SkillBase

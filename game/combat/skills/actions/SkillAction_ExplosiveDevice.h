@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A blast where the unit the raise passed stands (the killed enemy of a kill skill).
 class SkillAction_ExplosiveDevice : public SkillBase

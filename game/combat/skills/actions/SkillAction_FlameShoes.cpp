@@ -1,9 +1,9 @@
-#include "game/combat/SkillAction_FlameShoes.h"
+#include "game/combat/skills/actions/SkillAction_FlameShoes.h"
 
-#include "game/combat/GameHierachy.h"
-#include "game/combat/IRunBridge.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_FlameShoes::Execute(UnitActor* target)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Leaves a burning patch where the owner stands, lasting the row's lifetime scaled by
 /// EffectDuration; only while a room is being played.

@@ -1,8 +1,8 @@
-#include "game/combat/SkillAction_HunterGloves.h"
+#include "game/combat/skills/actions/SkillAction_HunterGloves.h"
 
 #include <algorithm>
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_HunterGloves::Execute(UnitActor* target)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Korvo/DB/StatModifiers.h"
-#include "game/combat/SkillBase.h"
+#include "Korvo/DB/Stats/StatModifiers.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A kill streak: each kill of the owner adds the row's value to its damage (at most +100 %),
 /// until the owner is hit.

@@ -1,8 +1,8 @@
-#include "game/combat/SkillAction_InvisibleCloak.h"
+#include "game/combat/skills/actions/SkillAction_InvisibleCloak.h"
 
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilEffect.h"
-#include "game/combat/UtilTask.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/scene/UtilEffect.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

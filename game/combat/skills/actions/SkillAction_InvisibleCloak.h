@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Hides the owner: the effect "Effect_Hide" on the unit the raise passed, and the buff
 /// "Buff_Invisible" on the owner for the row's duration (scaled by EffectDuration).

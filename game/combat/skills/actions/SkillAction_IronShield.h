@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "game/combat/PooledRef.h"
-#include "game/combat/SkillBase.h"
+#include "game/combat/scene/PooledRef.h"
+#include "game/combat/skills/SkillBase.h"
 
 class SkillObjectShield;
 

@@ -1,12 +1,12 @@
-#include "game/combat/SkillAction_LightningOrb.h"
+#include "game/combat/skills/actions/SkillAction_LightningOrb.h"
 
-#include "game/combat/GameConfig.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UnitGrid.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilRandom.h"
-#include "game/combat/UtilTask.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/GameConfig.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UnitGrid.h"
+#include "game/combat/units/UtilUnit.h"
 
 void SkillAction_LightningOrb::Execute(UnitActor* target)
 {

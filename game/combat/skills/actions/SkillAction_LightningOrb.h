@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "engine/Vector3.h"
-#include "game/combat/SkillBase.h"
+#include "engine/math/Vector3.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Strikes `count` random enemies within GameConfig::ThunderRange of the owner (one unit may be
 /// drawn again), one strike every 100 ms at where each stood when the skill fired. The strikes

@@ -1,4 +1,4 @@
-#include "game/combat/SkillAction_MachineGun.h"
+#include "game/combat/skills/actions/SkillAction_MachineGun.h"
 
 void SkillAction_MachineGun::Execute(UnitActor* target)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A burst at the target: ProjCount × count volleys, MachineGunRapidfire apart, each a main shot
 /// with the owner's side, back and arc shots when it has them (MachineGunBurst). A new burst of

@@ -1,10 +1,10 @@
-#include "game/combat/SkillAction_MagneticField.h"
+#include "game/combat/skills/actions/SkillAction_MagneticField.h"
 
-#include "game/combat/PoolManager.h"
-#include "game/combat/SkillObjectDome.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilSkillObject.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/SkillObjectDome.h"
+#include "game/combat/skills/UtilSkillObject.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilDamage.h"
 
 void SkillAction_MagneticField::Execute(UnitActor* target)
 {

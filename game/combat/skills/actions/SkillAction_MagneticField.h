@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/PooledRef.h"
-#include "game/combat/SkillBase.h"
+#include "game/combat/scene/PooledRef.h"
+#include "game/combat/skills/SkillBase.h"
 
 class SkillObjectDome;
 

@@ -1,9 +1,9 @@
-#include "game/combat/SkillAction_MonsterBaseAttack.h"
+#include "game/combat/skills/actions/SkillAction_MonsterBaseAttack.h"
 
 #include "Korvo/DB/Table.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

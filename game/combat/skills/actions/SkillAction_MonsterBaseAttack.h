@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// A monster's shot: a fan of ProjCount × count projectiles along the aim, spread over the named
 /// constant "DEF_HERO_PROJ_MAX_ANGLE".

@@ -1,7 +1,7 @@
-#include "game/combat/SkillAction_Pedometer.h"
+#include "game/combat/skills/actions/SkillAction_Pedometer.h"
 
-#include "game/combat/IRunBridge.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/common/IRunBridge.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_Pedometer::Execute(UnitActor* target)
 {

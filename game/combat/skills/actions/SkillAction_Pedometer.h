@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Experience for walking: the row's value times the owner's MoveSpeed, which does not count as
 /// a gain for the experience-gain skills.

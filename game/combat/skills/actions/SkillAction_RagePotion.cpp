@@ -1,6 +1,6 @@
-#include "game/combat/SkillAction_RagePotion.h"
+#include "game/combat/skills/actions/SkillAction_RagePotion.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// From its first execution on, every critical kill of the owner sends it berserk
 /// ("Buff_Berserk_1" for the row's duration, scaled by EffectDuration).

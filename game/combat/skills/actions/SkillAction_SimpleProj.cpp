@@ -1,9 +1,9 @@
-#include "game/combat/SkillAction_SimpleProj.h"
+#include "game/combat/skills/actions/SkillAction_SimpleProj.h"
 
-#include "Korvo/Util.h"
-#include "game/combat/GameHierachy.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/scene/GameHierachy.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_SimpleProj::Execute(UnitActor* target)
 {

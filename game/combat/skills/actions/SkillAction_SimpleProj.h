@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// One shot from the unit the raise passed, aimed away from the owner when the row turns shots.
 class SkillAction_SimpleProj : public SkillBase

@@ -1,6 +1,6 @@
-#include "game/combat/SkillAction_StatBundle.h"
+#include "game/combat/skills/actions/SkillAction_StatBundle.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_StatBundle::Execute(UnitActor* target)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Adds the bundle of the Stats row its row names to the owner, again at every execution; the
 /// release takes every modifier of that bundle back. The named items below are bundles of this

@@ -1,7 +1,7 @@
-#include "game/combat/SkillAction_VampireBrooch.h"
+#include "game/combat/skills/actions/SkillAction_VampireBrooch.h"
 
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilDamage.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilDamage.h"
 
 void SkillAction_VampireBrooch::Execute(UnitActor* target)
 {

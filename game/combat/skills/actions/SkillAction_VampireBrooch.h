@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// The owner heals itself by the row's healRate of its Health.
 class SkillAction_VampireBrooch : public SkillBase

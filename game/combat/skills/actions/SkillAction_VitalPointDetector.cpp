@@ -1,7 +1,7 @@
-#include "game/combat/SkillAction_VitalPointDetector.h"
+#include "game/combat/skills/actions/SkillAction_VitalPointDetector.h"
 
-#include "game/combat/EnumExtension.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/common/EnumExtension.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillAction_VitalPointDetector::Execute(UnitActor* target)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Executes the unit the raise passed (its whole Health, past damage reduction), unless it is an
 /// elite (a champion or unique).

@@ -1,4 +1,4 @@
-#include "game/combat/SkillAction_WisePotion.h"
+#include "game/combat/skills/actions/SkillAction_WisePotion.h"
 
 namespace
 {

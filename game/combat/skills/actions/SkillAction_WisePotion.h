@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Sends the owner berserk ("Buff_Berserk_1") at once, for the row's duration scaled by
 /// EffectDuration.

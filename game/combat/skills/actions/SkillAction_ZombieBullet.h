@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 /// Four shots of the owner's base attack (its row and weapon numbers) from the unit the raise
 /// passed, up, right, down and left.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires once, when its own skill is added: every addition of a skill to the unit counts each
 /// ability-added condition of the unit up by one, and only the new one reaches 0.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires every time its event is raised: the event itself is the whole condition.
 class SkillCondition_Always : public SkillCondition_Base

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires on the owner's n-th executed attack after the last use, n the row's conditionValue
 /// truncated.

@@ -1,14 +1,14 @@
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
-#include "Korvo/Util.h"
-#include "game/combat/SkillBase.h"
-#include "game/combat/SkillCondition_AbilityAdded.h"
-#include "game/combat/SkillCondition_Always.h"
-#include "game/combat/SkillCondition_AtkCount.h"
-#include "game/combat/SkillCondition_Chance.h"
-#include "game/combat/SkillCondition_Cooldown.h"
-#include "game/combat/SkillCondition_Move.h"
-#include "game/combat/UnitActor.h"
+#include "Korvo/Util/Util.h"
+#include "game/combat/skills/SkillBase.h"
+#include "game/combat/skills/conditions/SkillCondition_AbilityAdded.h"
+#include "game/combat/skills/conditions/SkillCondition_Always.h"
+#include "game/combat/skills/conditions/SkillCondition_AtkCount.h"
+#include "game/combat/skills/conditions/SkillCondition_Chance.h"
+#include "game/combat/skills/conditions/SkillCondition_Cooldown.h"
+#include "game/combat/skills/conditions/SkillCondition_Move.h"
+#include "game/combat/units/UnitActor.h"
 
 SkillCondition_Base::SkillCondition_Base(UnitActor* owner, SkillBase* skill) : Owner(owner), Skill(skill)
 {

@@ -4,7 +4,7 @@
 
 #include "Korvo/DB/ActiveCondition.h"
 #include "engine/Ref.h"
-#include "game/combat/IConditionals.h"
+#include "game/combat/skills/IConditionals.h"
 
 class SkillBase;
 class UnitActor;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/SkillCondition_Base.h"
-#include "game/combat/UtilRandom.h"
+#include "game/combat/common/UtilRandom.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires with the chance of the row's conditionValue at each raise (1 or more always, below 0
 /// never), drawn from the shared generator.

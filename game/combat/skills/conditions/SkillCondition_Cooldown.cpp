@@ -1,4 +1,4 @@
-#include "game/combat/SkillCondition_Cooldown.h"
+#include "game/combat/skills/conditions/SkillCondition_Cooldown.h"
 
 #include "engine/Time.h"
 

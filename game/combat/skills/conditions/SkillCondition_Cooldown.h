@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires once per interval of the skill (its row's interval, scaled by the owner's attack
 /// interval when the row says so, read at every test). It starts passed, so the skill fires as

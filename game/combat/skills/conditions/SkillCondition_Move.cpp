@@ -1,6 +1,6 @@
-#include "game/combat/SkillCondition_Move.h"
+#include "game/combat/skills/conditions/SkillCondition_Move.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 void SkillCondition_Move::Update()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/SkillCondition_Base.h"
+#include "game/combat/skills/conditions/SkillCondition_Base.h"
 
 /// Fires once the owner has walked more than the row's conditionValue since the last use. The
 /// distance is counted from the owner's whole travelled distance, so a skill added late counts

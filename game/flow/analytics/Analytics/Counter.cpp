@@ -1,4 +1,4 @@
-#include "game/flow/Analytics/Counter.h"
+#include "game/flow/analytics/Analytics/Counter.h"
 
 namespace Analytics
 {

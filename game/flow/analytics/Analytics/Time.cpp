@@ -1,4 +1,4 @@
-#include "game/flow/Analytics/Time.h"
+#include "game/flow/analytics/Analytics/Time.h"
 
 namespace Analytics
 {

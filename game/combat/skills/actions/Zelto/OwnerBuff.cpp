@@ -1,6 +1,6 @@
-#include "game/combat/Zelto/OwnerBuff.h"
+#include "game/combat/skills/actions/Zelto/OwnerBuff.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace Zelto
 {

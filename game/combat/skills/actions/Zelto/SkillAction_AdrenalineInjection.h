@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/combat/SkillBase.h"
-#include "game/combat/Zelto/OwnerBuff.h"
+#include "game/combat/skills/SkillBase.h"
+#include "game/combat/skills/actions/Zelto/OwnerBuff.h"
 
 namespace Zelto
 {

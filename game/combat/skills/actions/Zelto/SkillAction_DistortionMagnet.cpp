@@ -1,12 +1,12 @@
-#include "game/combat/Zelto/SkillAction_DistortionMagnet.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_DistortionMagnet.h"
 
 #include <limits>
 
-#include "game/combat/PoolManager.h"
-#include "game/combat/SkillObjectProj.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilSkillObject.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/SkillObjectProj.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/skills/UtilSkillObject.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace Zelto
 {

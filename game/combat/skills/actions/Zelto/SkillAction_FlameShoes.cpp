@@ -1,6 +1,6 @@
-#include "game/combat/Zelto/SkillAction_FlameShoes.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_FlameShoes.h"
 
-#include "game/combat/SkillAction_FlameShoes.h"
+#include "game/combat/skills/actions/SkillAction_FlameShoes.h"
 
 namespace Zelto
 {

@@ -1,9 +1,9 @@
-#include "game/combat/Zelto/SkillAction_IronShields.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_IronShields.h"
 
-#include "game/combat/PoolManager.h"
-#include "game/combat/SkillAction_IronShield.h"
-#include "game/combat/SkillObjectShield.h"
-#include "game/combat/UnitActor.h"
+#include "game/combat/scene/PoolManager.h"
+#include "game/combat/skills/SkillObjectShield.h"
+#include "game/combat/skills/actions/SkillAction_IronShield.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace Zelto
 {

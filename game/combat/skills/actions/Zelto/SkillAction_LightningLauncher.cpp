@@ -1,10 +1,10 @@
-#include "game/combat/Zelto/SkillAction_LightningLauncher.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_LightningLauncher.h"
 
-#include "game/combat/SkillAction_LightningOrb.h"
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilProj.h"
-#include "game/combat/UtilTask.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/common/UtilTask.h"
+#include "game/combat/skills/UtilProj.h"
+#include "game/combat/skills/actions/SkillAction_LightningOrb.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace Zelto
 {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
-#include "game/combat/SkillBase.h"
+#include "game/combat/skills/SkillBase.h"
 
 namespace Zelto
 {

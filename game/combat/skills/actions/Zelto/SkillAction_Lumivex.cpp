@@ -1,6 +1,6 @@
-#include "game/combat/Zelto/SkillAction_Lumivex.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_Lumivex.h"
 
-#include "game/combat/UnitActor.h"
+#include "game/combat/units/UnitActor.h"
 
 namespace Zelto
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/Zelto/SkillAction_MedicalBandage.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_MedicalBandage.h"
 
 namespace Zelto
 {

@@ -1,8 +1,8 @@
-#include "game/combat/Zelto/SkillAction_MedicalBandage.h"
+#include "game/combat/skills/actions/Zelto/SkillAction_MedicalBandage.h"
 
-#include "game/combat/UnitActor.h"
-#include "game/combat/UtilDamage.h"
-#include "game/combat/UtilUnit.h"
+#include "game/combat/units/UnitActor.h"
+#include "game/combat/units/UtilDamage.h"
+#include "game/combat/units/UtilUnit.h"
 
 namespace Zelto
 {
