@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Korvo/DB/EnumNames.h"
+#include "Korvo/DB/FieldInfo.h"
 #include "Korvo/DB/TableErrors.h"
 
 namespace Korvo::Table
