@@ -8,15 +8,17 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/common/Team.h"
 
-/// The range marker of a skill, from the Effect pool: a sector or a box on the ground in its
-/// team's colour (green for the hero's side, red for the others). With a time it fills over that
-/// time ("_Duration" from 0 to 1) and then goes back to the pool by itself; without one it stays
-/// full until released.
+/// The range marker of a skill, from the Effect pool: a see-through area on the ground in its
+/// team's colour (green for the hero's side, red for the others), over which a stronger layer
+/// fills up as the blow charges. With a time it fills over that time ("_Duration" from 0 to 1)
+/// and then goes back to the pool by itself; without one it stays full until released.
 class RangeCircle : public Engine::Component
 {
 public:
 	/// The marker's sprite; its property block carries the marker's values.
 	Engine::Ref<Engine::SpriteRenderer> SpriteRenderer;
+	/// The layer over it that shows how far the charge has come ("_Duration" as its fill).
+	Engine::Ref<Engine::SpriteRenderer> FillRenderer;
 
 	/// A sector of rangeAngle degrees and radius rangeRadius (Circle), or a box scaled
 	/// (rangeRadius, rangeAngle) (Rectangle), turned by angle degrees about z.
@@ -36,6 +38,10 @@ public:
 	/// Registers the pooled templates "RangeCircle" and "RangeBox" of the Effect pool.
 	static void RegisterTemplates();
 
+	/// Opacity of the area and of the filled part over it.
+	static constexpr float kAreaAlpha = 0.22f;
+	static constexpr float kFillAlpha = 0.38f;
+
 protected:
 	bool WantsUpdates() const override { return false; }
 	void OnEnable() override;
@@ -44,6 +50,8 @@ protected:
 private:
 	void Begin(Team team, float angle);
 	void Fill(float time);
+	/// Both layers, for what they share (colour, size).
+	template <typename Change> void EachLayer(Change change);
 
 	static inline std::vector<RangeCircle*> s_shown;
 	Team m_team = Team::Player2;
