@@ -143,7 +143,7 @@ void Aims(const AimReporter& reporter)
 {
 	const auto frame = [&](const char* crowd, const char* what, double aim, const char* aimText)
 	{
-		const std::string name = std::string("BM_RoomFrame/") + crowd + "_min";
+		const std::string name = std::string("BM_RoomFrame/") + crowd + "/repeats:9_min";
 		if (const benchmark::BenchmarkReporter::Run* run = reporter.Find(name))
 		{
 			const double ms = run->GetAdjustedRealTime();

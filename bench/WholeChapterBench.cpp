@@ -135,7 +135,7 @@ void Aims(const AimReporter& reporter)
 		                       " seeds)",
 		                   median, "x", "at least 1000", median >= 1000.0);
 	}
-	if (const benchmark::BenchmarkReporter::Run* run = reporter.Find("Startup"))
+	if (const benchmark::BenchmarkReporter::Run* run = reporter.Find("Startup/iterations:10"))
 	{
 		const double ms = run->GetAdjustedRealTime();
 		AimReporter::Print("start-up to the first frame, headless", ms, "ms", "under 50 ms", ms < 50.0);

@@ -148,7 +148,7 @@ private:
 	static constexpr int32_t kNone = -1;
 	/// Moved bounds fit less tightly as the items wander from where the splits were chosen: the
 	/// tree is built anew after this many frames of moving ones.
-	static constexpr int32_t kRefitsPerBuild = 30;
+	static constexpr int32_t kRefitsPerBuild = 60;
 
 	struct Point
 	{
@@ -192,10 +192,13 @@ private:
 
 	void TakePositions()
 	{
-		m_places.clear();
-		m_places.reserve(m_items.size());
-		for (const T& item : m_items)
-			m_places.push_back(Place(m_positionOf(item)));
+		m_places.resize(m_items.size());
+		m_placed = 0;
+		for (size_t i = 0; i < m_items.size(); ++i)
+		{
+			m_places[i] = Place(m_positionOf(m_items[i]));
+			m_placed += IsPlace(m_places[i]) ? 1 : 0;
+		}
 	}
 	/// After a removal: the places in the insertion order have shifted.
 	void TakePositionsOfOthers()
@@ -223,18 +226,15 @@ private:
 	/// changed) when an item became a place or stopped being one, which needs a build.
 	bool Refit()
 	{
-		size_t placed = 0;
-		for (const Point& place : m_places)
-			placed += IsPlace(place) ? 1 : 0;
-		if (placed != m_sorted.size())
+		if (m_placed != m_sorted.size())
 			return false;
-		for (const Sorted& sorted : m_sorted)
-			if (!IsPlace(m_places[static_cast<size_t>(sorted.item)]))
-				return false;
 		for (Sorted& sorted : m_sorted)
 		{
 			const Point& place = m_places[static_cast<size_t>(sorted.item)];
-			std::copy(place.at, place.at + 3, sorted.at);
+			if (!IsPlace(place))
+				return false; // the build that follows takes every place from m_places
+			for (int axis = 0; axis < 3; ++axis)
+				sorted.at[axis] = place.at[axis];
 		}
 		FitBounds();
 		return true;
@@ -248,8 +248,8 @@ private:
 			if (node->axis < 0)
 			{
 				const Sorted* item = m_sorted.data() + node->first;
-				std::copy(item->at, item->at + 3, node->least.at);
-				std::copy(item->at, item->at + 3, node->most.at);
+				for (int axis = 0; axis < 3; ++axis)
+					node->least.at[axis] = node->most.at[axis] = item->at[axis];
 				for (const Sorted* end = m_sorted.data() + node->second; ++item != end;)
 					for (int axis = 0; axis < 3; ++axis)
 					{
@@ -386,8 +386,9 @@ private:
 	}
 
 	std::vector<T> m_items;
-	/// The positions taken of the items, in insertion order.
+	/// The positions taken of the items, in insertion order, and how many of them are places.
 	std::vector<Point> m_places;
+	size_t m_placed = 0;
 	bool m_built = false;
 	std::vector<Node> m_nodes;
 	/// The positions again, in leaf order.
