@@ -56,7 +56,7 @@ std::string RemoveAll(std::string_view text, std::string_view part)
 
 bool IsMarker(std::string_view cell)
 {
-	return cell == DBHelper::IgnoreToken || cell == DBHelper::IgnoreToken2;
+	return DBHelper::IsToken(cell, DBHelper::IgnoreToken) || DBHelper::IsToken(cell, DBHelper::IgnoreToken2);
 }
 
 /// from_chars for a whole trimmed text, a leading '+' allowed.
@@ -101,12 +101,12 @@ std::map<int, FieldInfo> DBHelper::CreateFieldInfos(const SheetGrid& grid)
 			break;
 		if (cells.empty() || IsMarker(cells[0]))
 			continue;
-		if (cells[0] == FieldNameToken)
+		if (IsToken(cells[0], FieldNameToken))
 		{
 			UpdateFieldInfo(cells, infos, FieldNameToken);
 			names = true;
 		}
-		else if (cells[0] == FieldTypeToken)
+		else if (IsToken(cells[0], FieldTypeToken))
 		{
 			UpdateFieldInfo(cells, infos, FieldTypeToken);
 			types = true;
@@ -185,12 +185,18 @@ bool DBHelper::ParseFieldType(std::string_view text, FieldInfo& info)
 	return false;
 }
 
+bool DBHelper::IsToken(std::string_view cell, std::string_view token)
+{
+	return EqualsIgnoreCase(Trim(cell), token);
+}
+
 bool DBHelper::IsMarkerRow(const std::vector<std::string>& cells)
 {
 	if (cells.empty())
 		return true;
 	const std::string_view first = Trim(cells[0]);
-	return first.empty() || IsMarker(first) || first == FieldNameToken || first == FieldTypeToken;
+	return first.empty() || IsMarker(first) || IsToken(first, FieldNameToken) || IsToken(first, FieldTypeToken) ||
+	       IsToken(first, FieldPartnersToken);
 }
 
 bool DBHelper::GetString(std::string_view cell, std::string& value)

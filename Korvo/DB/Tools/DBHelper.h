@@ -31,6 +31,8 @@ public:
 	static constexpr std::string_view FieldTypeToken = "DB_FIELD_TYPES";
 	static constexpr std::string_view IgnoreToken = "DB_IGNORE";
 	static constexpr std::string_view IgnoreToken2 = "//";
+	/// The optional row that puts list columns into partner groups, read by the class generator (CodeGen).
+	static constexpr std::string_view FieldPartnersToken = "DB_FIELD_PARTNERS";
 	static constexpr std::string_view ListPrefix = "list_";
 	static constexpr std::string_view List2DPrefix = "list2d_";
 	static constexpr std::string_view EnumPrefix = "enum_";
@@ -44,6 +46,9 @@ public:
 	static bool ParseFieldType(std::string_view text, FieldInfo& info);
 	/// The member name of a type ("Int", "Vector2").
 	static std::string_view TypeName(BasicFieldType type);
+	/// Whether a cell holds the marker: surrounding blanks and case do not count, the same for the workbook reader,
+	/// the import and the class generator.
+	static bool IsToken(std::string_view cell, std::string_view token);
 	/// A row that holds no data: no cells, or a first cell that is a marker or empty.
 	static bool IsMarkerRow(const std::vector<std::string>& cells);
 

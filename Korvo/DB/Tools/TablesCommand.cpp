@@ -1,10 +1,12 @@
 #include "Korvo/DB/Tools/TablesCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/CppNames.h"
 #include "Korvo/DB/Tools/DBHelper.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 
@@ -21,9 +23,31 @@ struct Options
 	std::filesystem::path out;
 	bool check = false;
 	bool overwrite = false;
-	std::string keys;
+	std::vector<KeyClass> keys;
 	std::string sheetKeys;
 };
+
+std::vector<std::string> SplitList(std::string_view text)
+{
+	std::vector<std::string> items;
+	for (size_t at = 0; at <= text.size();)
+	{
+		const size_t comma = std::min(text.find(',', at), text.size());
+		if (comma > at)
+			items.emplace_back(text.substr(at, comma - at));
+		at = comma + 1;
+	}
+	return items;
+}
+
+/// A class name of the command line goes into code and into a file name, so it must be a C++ name.
+bool CheckClassName(std::string_view option, std::string_view name, std::ostream& err)
+{
+	if (CppNames::IsName(name))
+		return true;
+	err << "korvo-tables: " << option << " " << TableErrors::Quote(name) << " " << CppNames::NameRule << "\n";
+	return false;
+}
 
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err)
 {
@@ -45,9 +69,20 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 		else if (arg == "--overwrite" && !import)
 			options.overwrite = true;
 		else if (arg == "--keys" && !import && hasValue)
-			options.keys = args[++i];
+		{
+			options.keys.push_back({args[++i], {}});
+			if (!CheckClassName(arg, options.keys.back().name, err))
+				return std::nullopt;
+		}
+		else if (arg == "--leave-out" && !options.keys.empty() && hasValue)
+			for (std::string& key : SplitList(args[++i]))
+				options.keys.back().leaveOut.push_back(std::move(key));
 		else if (arg == "--sheet-keys" && !import && hasValue)
+		{
 			options.sheetKeys = args[++i];
+			if (!CheckClassName(arg, options.sheetKeys, err))
+				return std::nullopt;
+		}
 		else
 		{
 			err << "korvo-tables: unexpected argument \"" << arg << "\"\n";
@@ -99,20 +134,6 @@ int Import(const Options& options, std::ostream& out, std::ostream& err)
 	return 0;
 }
 
-/// The texts of the comment rows ("//" in the first cell) above a sheet's header rows.
-std::vector<std::string> Comments(const SheetFile& sheet)
-{
-	std::vector<std::string> comments;
-	for (const auto& [row, cells] : sheet.grid)
-	{
-		if (!cells.empty() && cells[0] == DBHelper::FieldNameToken)
-			break;
-		if (cells.size() > 1 && cells[0] == DBHelper::IgnoreToken2 && !cells[1].empty())
-			comments.push_back(cells[1]);
-	}
-	return comments;
-}
-
 int Generate(const Options& options, std::ostream& out, std::ostream& err)
 {
 	std::vector<SheetFile> files;
@@ -125,18 +146,15 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err)
 	for (const SheetFile& sheet : files)
 	{
 		schemas.push_back(SheetImport::BuildSchema(sheet, errors));
-		for (GeneratedFile& file :
-		     CodeGen::CodeGenBaseDBData(sheet.name, schemas.back().fieldInfos, Comments(sheet), folder))
-			generated.push_back(std::move(file));
-		generated.push_back(CodeGen::CodeGenDBData(sheet.name, folder));
+		CodeGen::CodeGenSheet(sheet, schemas.back(), folder, generated, errors);
 	}
 	if (!read || errors.Count() > 0)
 	{
 		err << errors.Text() << "\nkorvo-tables: generate failed; no class was written\n";
 		return 1;
 	}
-	if (!options.keys.empty())
-		generated.push_back(CodeGen::CodeGenDBKeys(options.keys, schemas));
+	for (const KeyClass& keyClass : options.keys)
+		generated.push_back(CodeGen::CodeGenDBKeys(keyClass, schemas));
 	if (!options.sheetKeys.empty())
 		generated.push_back(CodeGen::CodeGenDBSchemaKeys(options.sheetKeys, schemas));
 	std::error_code error;

@@ -14,7 +14,7 @@ public:
 	static constexpr const char* Usage =
 	    "usage: korvo-tables import (--sheets DIR | --workbook FILE) --out DIR [--check]\n"
 	    "       korvo-tables generate (--sheets DIR | --workbook FILE) --out DIR [--overwrite]\n"
-	    "                         [--keys CLASS] [--sheet-keys CLASS]\n"
+	    "                         [--keys CLASS [--leave-out KEY,...]]... [--sheet-keys CLASS]\n"
 	    "\n"
 	    "import: turns the design sheets (one <Table>.csv or <Table>.tsv per table, in the sheet format with the\n"
 	    "header rows DB_FIELD_NAMES and DB_FIELD_TYPES) into the table assets Table<Table>.json of the out folder.\n"
@@ -23,7 +23,8 @@ public:
 	    "generate: writes the C++ classes of each table into the out folder: the row base BaseTable<Table>Data\n"
 	    "(.h, .cpp) and the row class Table<Table>Data.h for hand-written additions, included by the out folder's\n"
 	    "path (give it relative to the project root). Files that exist are kept unless --overwrite is given, and\n"
-	    "the row class is never overwritten.\n"
+	    "the row class is never overwritten. Sheet, column, enumeration and class names must be C++ names; a sheet\n"
+	    "with any other is refused with the cell named, and nothing is written.\n"
 	    "\n"
 	    "  --sheets DIR     the folder of the sheets\n"
 	    "  --workbook FILE  a workbook (.xlsx) whose sheets with the header rows are the tables; sheets whose\n"
@@ -31,7 +32,9 @@ public:
 	    "  --out DIR        the folder of the table assets (Resources/Table), or of the classes (Korvo/DB)\n"
 	    "  --check          import: write nothing; fail when an asset differs from what the sheets give\n"
 	    "  --overwrite      generate: rewrite the row bases that exist\n"
-	    "  --keys CLASS     generate: also CLASS.h, a text constant per row key of the sheets\n"
+	    "  --keys CLASS     generate: also CLASS.h, a text constant per row key of the sheets (may be given\n"
+	    "                   more than once)\n"
+	    "  --leave-out KEY,...  generate: the keys the class of the --keys before it leaves out\n"
 	    "  --sheet-keys CLASS  generate: also CLASS.h, a text constant per sheet name\n"
 	    "  --help           this text\n";
 
