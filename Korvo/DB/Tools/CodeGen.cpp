@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/EnumNames.h"
 #include "Korvo/DB/Tools/CppNames.h"
-#include "Korvo/DB/Tools/DBHelper.h"
 
 namespace Korvo::Table
 {

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/TableRegistry.h"
-#include "Korvo/DB/Tools/DBHelper.h"
 
 namespace Korvo::Table
 {

@@ -72,7 +72,7 @@ bool TableManager::Load(const std::filesystem::path& path, TableManager& setting
 	if (::fstat(fd, &info) == 0 && (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
 		problem = "the table tool's settings " + path.string() +
 		          " hold sign-in tokens but others may read them; make the file the owner's alone (chmod 600) "
-		        "or remove it to sign in again";
+		          "or remove it to sign in again";
 	char buffer[4096];
 	for (ssize_t read = 0; problem.empty() && (read = ::read(fd, buffer, sizeof buffer)) != 0;)
 		if (read > 0)

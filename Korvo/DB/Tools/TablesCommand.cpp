@@ -6,9 +6,9 @@
 #include <optional>
 #include <unistd.h>
 
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/Tools/CodeGen.h"
 #include "Korvo/DB/Tools/CppNames.h"
-#include "Korvo/DB/Tools/DBHelper.h"
 #include "Korvo/DB/Tools/SheetDownload.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 #include "Korvo/DB/Tools/TableManager.h"
