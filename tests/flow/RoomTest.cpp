@@ -165,6 +165,12 @@ protected:
 	}
 
 	static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+	/// Frames until the game time has reached `gameTime`.
+	static void Until(double gameTime)
+	{
+		while (Engine::Time::GameTime() < gameTime)
+			Frames(1);
+	}
 
 	/// Every enemy alive, in registry order.
 	static std::vector<UnitActor*> Enemies()
@@ -260,6 +266,8 @@ TEST_F(RoomTest, AHiddenGroupComesOnlyWhenEnteredAndIsNotClearBeforeItsMonstersE
 	EXPECT_TRUE(Enemies().empty());
 
 	Walk({0, 2, 0});
+	// The hero stepped in during the walk's frames, at most 0.05 s before this.
+	const double entered = Engine::Time::GameTime();
 	EXPECT_TRUE(hidden->GetTrigger()->IsSpawning());
 	EXPECT_GT(PoolManager::Effect()->GetSpawner("Effect_Spawn")->InUseCount(), 0u) << "the spawn effect shows first";
 	// Out and in again while the group is on its way: no second enter may count it clear early.
@@ -268,7 +276,10 @@ TEST_F(RoomTest, AHiddenGroupComesOnlyWhenEnteredAndIsNotClearBeforeItsMonstersE
 	EXPECT_FALSE(hidden->isClear);
 	EXPECT_TRUE(Enemies().empty());
 
-	Seconds(LocationTrigger::kHiddenSpawnDelay);
+	Until(entered + 0.4);
+	EXPECT_FALSE(hidden->isClear) << "the group comes 0.5 s after the hero steps in";
+	EXPECT_TRUE(Enemies().empty());
+	Until(entered + 0.52);
 	EXPECT_TRUE(hidden->isClear);
 	const std::vector<UnitActor*> enemies = Enemies();
 	ASSERT_EQ(enemies.size(), 2u);
@@ -296,9 +307,11 @@ TEST_F(RoomTest, TheEndOfARoomSweepsUpCollectsWaitsForTheChoiceAndOpensTheExit)
 	EXPECT_EQ(recorder.Count("ROOM_KILLED_ALL"), 0);
 
 	UIPopupManager::Instance()->ClosePopup<UIAbilityChoicePopup>();
-	Seconds(Room::kCollectDelay + 0.1);
-	EXPECT_NEAR(collectedAt - killedAt, Room::kCollectDelay, 0.05) << "the drops fly 0.2 s after the sweep";
-	Seconds(Room::kOpenDelay + 0.1);
+	Seconds(0.3);
+	EXPECT_NEAR(collectedAt - killedAt, 0.2, 0.05) << "the drops fly 0.2 s after the sweep";
+	Seconds(0.4);
+	EXPECT_FALSE(room->GetRoomEscape()->IsOpen()) << "the exit opens 0.6 s after the drops fly";
+	Seconds(0.2);
 	EXPECT_TRUE(room->GetRoomEscape()->IsOpen());
 	EXPECT_EQ(recorder.Count("ROOM_KILLED_ALL"), 1);
 	EXPECT_TRUE(room->GetRoomEscape()->GetTransform()->Find("Open")->GetGameObject()->IsActiveSelf());
@@ -311,8 +324,8 @@ TEST_F(RoomTest, TheExitOpensNoSoonerThanTheSweepsWaits)
 	Room* room = Play(RoomDocument(OneSlime()));
 	Frames(2);
 	KillEnemies();
-	Seconds(Room::kCollectDelay + Room::kOpenDelay - 0.1);
-	EXPECT_FALSE(room->GetRoomEscape()->IsOpen());
+	Seconds(0.7);
+	EXPECT_FALSE(room->GetRoomEscape()->IsOpen()) << "0.2 s, then 0.6 s";
 	Seconds(0.2);
 	EXPECT_TRUE(room->GetRoomEscape()->IsOpen());
 }
@@ -353,6 +366,31 @@ TEST_F(RoomTest, TheOpenExitLeadsToTheNextRoomAndReportsTheDamageTakenInTheRoom)
 	    << "the damage of the room, not of the time since its exit opened";
 	EXPECT_TRUE(has("FTUE_FUNNEL", {"STEP", std::string("10.01 Room Cleared 01")}));
 	EXPECT_EQ(manager->roomTakenDamage, 0) << "the next room counts its own";
+}
+
+TEST_F(RoomTest, ANextRoomThatCannotBeBuiltEndsTheRunWithItsResult)
+{
+	StartGame();
+	// Room 2 of chapter 1 plays this template; here it cannot be made.
+	const std::string broken = RoomManager::kFolder + Table::Room::GetData(1, 2)->prefab();
+	Engine::Templates::RegisterBuilder(broken, [](Engine::Transform*) { return nullptr; });
+	struct Restore
+	{
+		std::string path;
+		~Restore() { Engine::Templates::RemoveBuilder(path); }
+	} restore{broken};
+	Room* room = Play(RoomDocument(OneSlime()));
+	Frames(2);
+	KillEnemies();
+	Seconds(1.0);
+	ASSERT_TRUE(room->GetRoomEscape()->IsOpen());
+	Engine::LogCapture log;
+	Walk({0, 6, 0});
+	EXPECT_TRUE(log.Contains("room Room_1_2 could not be built: the run ends in the room it is in"));
+	EXPECT_EQ(log.Count("[Result] lose"), 1);
+	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr)
+	    << "the run has its result, and the result a way on";
+	EXPECT_EQ(system->CurrentRoom(), room);
 }
 
 TEST_F(RoomTest, LeavingTheChaptersLastRoomWinsOnceAndKeepsTheRoomOnScreen)
@@ -409,7 +447,7 @@ TEST_F(RoomTest, AHeroWhoFallsAfterWinningTheRoomLosesAndNoHeartRaisesIt)
 	EXPECT_EQ(hero->CurrentHp(), 0) << "a heal reaching the fallen does nothing";
 	EXPECT_EQ(log.Count("[Result] lose"), 1);
 	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr);
-	Seconds(Room::kCollectDelay + Room::kOpenDelay + 0.2);
+	Seconds(1.0);
 	EXPECT_EQ(log.Count("[Result] lose"), 1) << "one result";
 }
 
@@ -458,9 +496,9 @@ TEST_F(RoomTest, TheHerosSpawnerPutsMonstersOnTheMeshNearItAfterTheEffect)
 	ASSERT_NE(spawner, nullptr);
 	const int before = UnitManager::Instance()->GetUnitCount(Team::Player2);
 	spawner->Spawn("Unit_102", 3);
-	Frames(1);
-	EXPECT_EQ(UnitManager::Instance()->GetUnitCount(Team::Player2), before) << "the effect first";
-	Seconds(spawner->spawnDelay + 0.05);
+	Seconds(0.3);
+	EXPECT_EQ(UnitManager::Instance()->GetUnitCount(Team::Player2), before) << "the effect shows for 0.33 s first";
+	Seconds(0.07);
 	const std::vector<UnitActor*> enemies = Enemies();
 	ASSERT_EQ(static_cast<int>(enemies.size()), before + 1);
 	const float distance = Vector3::Distance(enemies.back()->GetPosition(), hero->GetPosition());
