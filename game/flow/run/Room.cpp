@@ -347,10 +347,10 @@ Engine::Routine Room::SpawnBoss()
 		if (ui)
 			ui->AddHealthBar(unit);
 		onDead = unit->onDead.Add(
-		    [](UnitActor* dead)
+		    [boss](UnitActor* /*killer*/)
 		    {
 			    if (UIManager* bars = UIManager::Instance())
-				    bars->RemoveHealthBar(dead);
+				    bars->RemoveHealthBar(boss.Get());
 		    });
 	}
 	Engine::WaitFor fought =
