@@ -54,6 +54,8 @@ public:
 	}
 	void DespawnAll();
 	void DespawnAll(std::string_view name);
+	/// Nothing to let go: the clones, parked or not, go with the pool's object.
+	void Release() {}
 
 	/// False when no spawner bears the object's name.
 	bool IsSpawned(const Engine::GameObject* object) const;
