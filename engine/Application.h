@@ -25,8 +25,9 @@ public:
 	static constexpr int kDefaultFrameRate = 60;
 
 	static Application& Instance();
-	/// The program's version text, the project version of the build ("0.1.0").
+	/// The program's version text, as the program gave it ("0.1.0"); "0.0.0" until it does.
 	static const std::string& Version();
+	static void SetVersion(std::string version);
 
 	void AddSystem(EngineSystem* system);
 	void RemoveSystem(EngineSystem* system);

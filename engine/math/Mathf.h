@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine::Mathf
 {
@@ -31,6 +32,17 @@ inline float MoveTowards(float current, float target, float maxDelta)
 inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
 inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
+/// Truncates toward zero, saturating at the ends of int; NaN is 0.
+inline int SaturatingToInt(double v)
+{
+	if (std::isnan(v))
+		return 0;
+	if (v >= static_cast<double>(std::numeric_limits<int>::max()))
+		return std::numeric_limits<int>::max();
+	if (v <= static_cast<double>(std::numeric_limits<int>::min()))
+		return std::numeric_limits<int>::min();
+	return static_cast<int>(v);
+}
 inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
 inline float PingPong(float t, float length)
 {

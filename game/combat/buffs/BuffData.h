@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "Korvo/DB/TableBuffData.h"
-#include "game/combat/common/DamageTick.h"
+#include "game/combat/units/DamageTick.h"
 
 class UnitActor;
 
