@@ -28,9 +28,6 @@ public:
 
 	/// The spawner registered under the name, or null.
 	const Spawner* GetSpawner(std::string_view name) const { return Lookup(name); }
-	/// Nothing to let go: the clones, parked or not, go with the pool's object.
-	void Release() {}
-
 	/// Nothing to free: the clones are scene objects and go with the scene that holds the pool.
 	void Release() {}
 
