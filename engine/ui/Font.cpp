@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ui/FontFallback.h"
 
 namespace Engine
 {
@@ -42,6 +43,21 @@ const char* FileOf(Font::Style style)
 		return "DejaVuSans-BoldOblique.ttf";
 	default:
 		return "DejaVuSans.ttf";
+	}
+}
+
+int TtfStyle(Font::Style style)
+{
+	switch (style)
+	{
+	case Font::Style::Bold:
+		return TTF_STYLE_BOLD;
+	case Font::Style::Italic:
+		return TTF_STYLE_ITALIC;
+	case Font::Style::BoldItalic:
+		return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+	default:
+		return TTF_STYLE_NORMAL;
 	}
 }
 
@@ -95,9 +111,20 @@ int Font::Width(std::string_view text, int pixelSize, Style style)
 	TTF_Font* face = Face(pixelSize, style);
 	if (!face || text.empty())
 		return 0;
-	int width = 0, height = 0;
-	TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height);
+	int width = 0;
+	for (const FontFallback::Run& run : FontFallback::Split(text, face, pixelSize, TtfStyle(style)))
+	{
+		int runWidth = 0, height = 0;
+		TTF_SizeUTF8(run.face, std::string(run.text).c_str(), &runWidth, &height);
+		width += runWidth;
+	}
 	return width;
+}
+
+std::u32string Font::MissingGlyphs(std::string_view text, int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	return face ? FontFallback::Missing(text, face, pixelSize) : std::u32string(text.begin(), text.end());
 }
 
 int Font::LineHeight(int pixelSize, Style style)
@@ -117,11 +144,43 @@ SDL_Surface* Font::Render(std::string_view text, int pixelSize, Style style)
 	TTF_Font* face = Face(pixelSize, style);
 	if (!face || text.empty())
 		return nullptr;
-	return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+	const std::vector<FontFallback::Run> runs = FontFallback::Split(text, face, pixelSize, TtfStyle(style));
+	const SDL_Color white{255, 255, 255, 255};
+	if (runs.size() == 1 && runs.front().face == face)
+		return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), white);
+	// Runs of other faces go side by side on the main face's baseline, so the text lines up
+	// with what the layout measured.
+	std::vector<SDL_Surface*> pieces;
+	int width = 0, descent = -TTF_FontDescent(face);
+	for (const FontFallback::Run& run : runs)
+	{
+		pieces.push_back(TTF_RenderUTF8_Blended(run.face, std::string(run.text).c_str(), white));
+		width += pieces.back() ? pieces.back()->w : 0;
+		descent = std::max(descent, -TTF_FontDescent(run.face));
+	}
+	const int ascent = TTF_FontAscent(face);
+	SDL_Surface* line =
+	    SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+	int x = 0;
+	for (size_t i = 0; i < pieces.size(); ++i)
+	{
+		if (!pieces[i])
+			continue;
+		if (line)
+		{
+			SDL_SetSurfaceBlendMode(pieces[i], SDL_BLENDMODE_NONE);
+			SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].face), pieces[i]->w, pieces[i]->h};
+			SDL_BlitSurface(pieces[i], nullptr, line, &at);
+		}
+		x += pieces[i]->w;
+		SDL_FreeSurface(pieces[i]);
+	}
+	return line;
 }
 
 void Font::Release()
 {
+	FontFallback::Release();
 	for (auto& [key, face] : Cache().faces)
 		TTF_CloseFont(face);
 	Cache().faces.clear();
