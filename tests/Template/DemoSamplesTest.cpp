@@ -16,6 +16,7 @@
 #include "Korvo/Template/Rewards/ExampleUIRewardPopupState.h"
 #include "Korvo/Template/Samples/ExampleSoundManager.h"
 #include "Korvo/Template/Samples/LocalSaveDemo.h"
+#include "Korvo/Template/Samples/LocalSaveUserDataDemo.h"
 #include "Korvo/Template/Samples/SequenceObjectDemo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -55,6 +56,7 @@ TEST_F(DemoTest, TheRewardButtonsGrantTableRewardsAndTheHeaderFollowsAtOnce)
 	Frames(1);
 	EXPECT_EQ(UserData::ExampleUserDataManager::User()->gold, 200);
 	EXPECT_EQ(Lobby()->textGold->GetText(), "200") << "no tab switch or restart needed";
+	EXPECT_EQ(Find<Korvo::LocalSaveUserDataDemo>()->txtLv->GetText(), "Gold:200") << "so does the user-data sample";
 
 	Click("MULTI REWARD");
 	auto multi = RewardPopup();
