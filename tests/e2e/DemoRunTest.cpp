@@ -99,16 +99,16 @@ TEST(DemoRun, AClaimARewardASaveAndALanguageSwitchAndBackAreKeptAndShown)
 	const std::string claim = Steps(Click(0.3, kTab3Attendance) + Click(0.8, kDayOne) + Back(1.3) + Back(1.6) +
 	                                Click(2.0, kTab3Reward) + Back(2.5) + Click(2.9, kTab4) + Click(3.6, kFileChange) +
 	                                Click(3.8, kFileChange) + Click(4.0, kFileSave));
-	ASSERT_EQ(Launch(data, claim, 270, shots / "demo-samples-save.png"), 0);
+	ASSERT_EQ(Launch(data, claim, 270, shots / "demo-save.png"), 0);
 	// Korean, then the tab of localised texts.
 	const std::string korean = Steps(Click(0.3, kTab3Language) + Click(0.9, kKorean) + Back(1.4) + Click(1.8, kTab5));
-	ASSERT_EQ(Launch(data, korean, 150, shots / "demo-korean.png"), 0);
+	ASSERT_EQ(Launch(data, korean, 150, shots / "demo-texts-korean.png"), 0);
 	// The way back to English, read in Korean.
 	const std::string english = Steps(Click(0.3, kTab3Language) + Click(0.9, kEnglish) + Back(1.4) + Click(1.8, kTab5));
-	ASSERT_EQ(Launch(data, english, 150, shots / "demo-english.png"), 0);
+	ASSERT_EQ(Launch(data, english, 150, shots / "demo-texts-english.png"), 0);
 
-	SDL_Surface* koreanShot = Picture(shots / "demo-korean.png");
-	SDL_Surface* englishShot = Picture(shots / "demo-english.png");
+	SDL_Surface* koreanShot = Picture(shots / "demo-texts-korean.png");
+	SDL_Surface* englishShot = Picture(shots / "demo-texts-english.png");
 	ASSERT_NE(koreanShot, nullptr);
 	ASSERT_NE(englishShot, nullptr);
 	EXPECT_EQ(koreanShot->w, 540);
