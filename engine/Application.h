@@ -1,3 +1,5 @@
+// engine: the engine layer: objects, components, scenes, resources and templates, time, routines, the frame loop and
+// the program runner.
 #pragma once
 
 #include <cstdint>

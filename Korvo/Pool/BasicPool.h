@@ -1,3 +1,4 @@
+// Korvo/Pool: name-keyed object pools; `Experimentals/` holds the pool the game spawns through.
 #pragma once
 
 #include <cstdint>
