@@ -145,37 +145,9 @@ SDL_Surface* Font::Render(std::string_view text, int pixelSize, Style style)
 	if (!face || text.empty())
 		return nullptr;
 	const std::vector<FontFallback::Run> runs = FontFallback::Split(text, face, pixelSize, TtfStyle(style));
-	const SDL_Color white{255, 255, 255, 255};
 	if (runs.size() == 1 && runs.front().face == face)
-		return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), white);
-	// Runs of other faces go side by side on the main face's baseline, so the text lines up
-	// with what the layout measured.
-	std::vector<SDL_Surface*> pieces;
-	int width = 0, descent = -TTF_FontDescent(face);
-	for (const FontFallback::Run& run : runs)
-	{
-		pieces.push_back(TTF_RenderUTF8_Blended(run.face, std::string(run.text).c_str(), white));
-		width += pieces.back() ? pieces.back()->w : 0;
-		descent = std::max(descent, -TTF_FontDescent(run.face));
-	}
-	const int ascent = TTF_FontAscent(face);
-	SDL_Surface* line =
-	    SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
-	int x = 0;
-	for (size_t i = 0; i < pieces.size(); ++i)
-	{
-		if (!pieces[i])
-			continue;
-		if (line)
-		{
-			SDL_SetSurfaceBlendMode(pieces[i], SDL_BLENDMODE_NONE);
-			SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].face), pieces[i]->w, pieces[i]->h};
-			SDL_BlitSurface(pieces[i], nullptr, line, &at);
-		}
-		x += pieces[i]->w;
-		SDL_FreeSurface(pieces[i]);
-	}
-	return line;
+		return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+	return FontFallback::Render(runs, face);
 }
 
 void Font::Release()

@@ -1,6 +1,7 @@
 #include "engine/ui/FontFallback.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <system_error>
@@ -132,6 +133,38 @@ std::vector<FontFallback::Run> FontFallback::Split(std::string_view text, TTF_Fo
 		runs.back().text = text.substr(runStart, at - runStart);
 	}
 	return runs;
+}
+
+SDL_Surface* FontFallback::Render(const std::vector<Run>& runs, TTF_Font* primary)
+{
+	std::vector<SDL_Surface*> pieces;
+	int width = 0, descent = -TTF_FontDescent(primary);
+	for (const Run& run : runs)
+	{
+		pieces.push_back(
+		    TTF_RenderUTF8_Blended(run.face, std::string(run.text).c_str(), SDL_Color{255, 255, 255, 255}));
+		width += pieces.back() ? pieces.back()->w : 0;
+		descent = std::max(descent, -TTF_FontDescent(run.face));
+	}
+	const int ascent = TTF_FontAscent(primary);
+	SDL_Surface* line =
+	    SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), ascent + descent, 32, SDL_PIXELFORMAT_ARGB8888);
+	int x = 0;
+	for (size_t i = 0; i < pieces.size(); ++i)
+	{
+		if (!pieces[i])
+			continue;
+		if (line)
+		{
+			// Copied, not blended: the pieces do not overlap and keep their own coverage.
+			SDL_SetSurfaceBlendMode(pieces[i], SDL_BLENDMODE_NONE);
+			SDL_Rect at{x, ascent - TTF_FontAscent(runs[i].face), pieces[i]->w, pieces[i]->h};
+			SDL_BlitSurface(pieces[i], nullptr, line, &at);
+		}
+		x += pieces[i]->w;
+		SDL_FreeSurface(pieces[i]);
+	}
+	return line;
 }
 
 std::u32string FontFallback::Missing(std::string_view text, TTF_Font* primary, int pixelSize)

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct _TTF_Font;
+struct SDL_Surface;
 
 namespace Engine
 {
@@ -34,6 +35,9 @@ public:
 	/// first fallback that has it, else with `primary`. The fallbacks are opened at `pixelSize`
 	/// with the TTF style bits `style` (bold and italic are drawn by the library).
 	static std::vector<Run> Split(std::string_view text, _TTF_Font* primary, int pixelSize, int style);
+	/// The runs in white on transparent, side by side on `primary`'s baseline (so the text lines up
+	/// with what the layout measured), or null; the caller frees the surface.
+	static SDL_Surface* Render(const std::vector<Run>& runs, _TTF_Font* primary);
 	/// The characters of `text` that neither `primary` nor any fallback draws.
 	static std::u32string Missing(std::string_view text, _TTF_Font* primary, int pixelSize);
 	/// Closes the fallback faces; they open again when next used.
