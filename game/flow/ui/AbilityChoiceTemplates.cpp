@@ -1,6 +1,7 @@
 #include "game/flow/ui/AbilityChoiceTemplates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -110,15 +111,17 @@ UIFillAmount_GameObject* Stars(Transform* card)
 	return stars;
 }
 
-/// One card; `withPanel` gives it the panel that changes with the kind of ability on offer.
-UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPanel)
+/// One card; the ability choice's own card (UIAbilityChoiceElement) also gets the panel that
+/// changes with the kind of ability on offer.
+template <typename Element> Element* Card(Transform* parent, int index, float y)
 {
+	constexpr bool withPanel = std::is_same_v<Element, UIAbilityChoiceElement>;
 	GameObject* card = Place(parent, "Card" + std::to_string(index), {0.0f, y}, kCardSize);
 	auto* background = card->AddComponent<Image>();
 	background->type = Image::Type::Sliced;
 	background->sprite = AbilityArt::Get(withPanel ? AbilityArt::kSkillPanel : AbilityArt::kEvoPanel);
-	auto* element = card->AddComponent<UIAbilityChoiceElement>();
-	if (withPanel)
+	auto* element = card->AddComponent<Element>();
+	if constexpr (withPanel)
 	{
 		element->panel = background;
 		element->statSprite = AbilityArt::Get(AbilityArt::kStatPanel);
@@ -135,7 +138,7 @@ UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPan
 	auto* button = card->AddComponent<Engine::Button>();
 	button->targetGraphic = background;
 	button->onClick.AddListener(
-	    [card = Engine::Ref<UIAbilityChoiceElement>(element)]
+	    [card = Engine::Ref<Element>(element)]
 	    {
 		    if (card)
 			    card->OnSelectClick();
@@ -143,11 +146,11 @@ UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPan
 	return element;
 }
 
-std::vector<Engine::Ref<UIAbilityChoiceElement>> Cards(Transform* parent, bool withPanels)
+template <typename Element> std::vector<Engine::Ref<Element>> Cards(Transform* parent)
 {
-	std::vector<Engine::Ref<UIAbilityChoiceElement>> cards;
+	std::vector<Engine::Ref<Element>> cards;
 	for (int i = 0; i < AbilityChoiceTemplates::kCardSlots; ++i)
-		cards.emplace_back(Card(parent, i, kFirstCardY - i * kCardStep, withPanels));
+		cards.emplace_back(Card<Element>(parent, i, kFirstCardY - i * kCardStep));
 	return cards;
 }
 
@@ -197,7 +200,7 @@ GameObject* BuildChoice(Transform* parent)
 	      Engine::Font::Style::Bold);
 	popup->uiStatusSkill = StatusRow(at, "SKILLS", kSkillsY);
 	popup->uiStatusStats = StatusRow(at, "STATS", kStatsY);
-	popup->uiElements = Cards(at, true);
+	popup->uiElements = Cards<UIAbilityChoiceElement>(at);
 	Reroll(popup, at);
 	return root;
 }
@@ -215,7 +218,7 @@ GameObject* BuildSpecialChoice(Transform* parent)
 	};
 	popup->selectItem = banner("SelectItem", "SELECT AN ITEM");
 	popup->weaponUpgrade = banner("WeaponUpgrade", "WEAPON UPGRADE");
-	popup->uiElements = Cards(at, false);
+	popup->uiElements = Cards<UISpecialAbilityChoiceElement>(at);
 	return root;
 }
 } // namespace
