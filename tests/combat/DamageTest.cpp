@@ -162,8 +162,17 @@ TEST_F(DamageTest, ALethalCriticalBlowRunsTheKillInOrder)
 	log.clear();
 
 	slime->TakeDamage(hero, 1000, true, false, false);
-	const std::vector<std::string> expected = {"critical",   "critical kill",     "kill 6", "funnel",
-	                                           "kill event", "skill Skill_106 3", "dead",   "release Skill_901"};
+	// The slime's own death skill (Skill_913, condition 11) fires before it leaves the registry.
+	const std::vector<std::string> expected = {"critical",
+	                                           "critical kill",
+	                                           "kill 6",
+	                                           "funnel",
+	                                           "kill event",
+	                                           "skill Skill_106 3",
+	                                           "skill Skill_913 11",
+	                                           "dead",
+	                                           "release Skill_901",
+	                                           "release Skill_913"};
 	EXPECT_EQ(log, expected) << "no hit reaction on a killing blow; the victim's skills go after its death";
 	EXPECT_EQ(Loot(), std::vector<std::string>{"Item_Exp_1"}) << "the slime's loot lies where it fell";
 	EXPECT_EQ(slime->CurrentHp(), 0);

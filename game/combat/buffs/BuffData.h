@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
 	static std::unique_ptr<BuffData> GetBuff(UnitActor* owner, UnitActor* source, std::string_view key);
 
 	const std::string& GetKey() const { return m_key; }
+	/// A number no other buff made in the process has (from 1).
+	std::uint64_t Life() const { return m_life; }
 	/// The Buff row of the key, or null when the table lacks it.
 	const Korvo::Table::TableBuffData* TableBuffData() const;
 
@@ -43,5 +46,8 @@ public:
 	UnitActor* const Owner;
 
 private:
+	static inline std::uint64_t s_lives = 0;
+
 	std::string m_key;
+	const std::uint64_t m_life = ++s_lives;
 };
