@@ -129,7 +129,7 @@ float Worth(AbilityData& card, const HeroActor* hero, int timesTaken)
 	if (row->type() == AbilityType::Skill)
 	{
 		if (card.Level == 0)
-			return 3.0f + 0.5f / static_cast<float>(1 + timesTaken);
+			return 3.0f + 0.3f / static_cast<float>(1 + timesTaken);
 		return 2.0f + 0.1f * static_cast<float>(card.Level) + (card.IsEvoLevel() ? 1.5f : 0.0f);
 	}
 	const auto* next = card.GetTableAbilityLevelData(card.Level + 1);
