@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Korvo/DB/TableBuffData.h"
 #include "game/combat/common/DamageTick.h"
@@ -25,6 +26,8 @@ public:
 	/// The buff of a key, or null (logged) for a key no buff answers: a typo in the design data
 	/// must not end the fight.
 	static std::unique_ptr<BuffData> GetBuff(UnitActor* owner, UnitActor* source, std::string_view key);
+	/// The keys a buff answers, in the factory's order.
+	static std::vector<std::string_view> Keys();
 
 	const std::string& GetKey() const { return m_key; }
 	/// A number no other buff made in the process has (from 1).

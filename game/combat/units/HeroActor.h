@@ -25,6 +25,9 @@ public:
 	Engine::Ref<Engine::Transform> offsetSkill;
 	Engine::Ref<Engine::Transform> dir;
 
+	/// The buff a rebirth gives the hero.
+	static constexpr std::string_view kRebirthBuff = "Buff_Invincible";
+
 	void SetCurrentHp(int hp) override;
 	void SetAlphaBlend(float value) override;
 	void Init(std::string_view key, int level, Team team) override;
