@@ -1,19 +1,24 @@
 // Plays whole runs with the game program itself, headless, and checks them from outside: what it
-// prints, what it sent to analytics and what it left in the preferences.
+// prints, what it sent to analytics, what it left in the preferences and what of combat it used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/DB/ActiveCondition.h"
 #include "engine/TempFolder.h"
 #include "engine/platform/Preferences.h"
+#include "game/combat/buffs/BuffData.h"
+#include "game/combat/skills/SkillActions.h"
 
 namespace
 {
@@ -23,14 +28,20 @@ struct Launch
 	std::vector<std::string> resultLines;
 };
 
-/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
-Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
+/// A launch of the game on a data folder, started: `runs` autoplayed runs with the seed. Null when
+/// it could not be started.
+FILE* Start(const std::filesystem::path& dataDir, int runs, int seed)
 {
 	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' --headless --autoplay --runs " +
 	                            std::to_string(runs) + " --seed " + std::to_string(seed) + " --data-dir '" +
 	                            dataDir.string() + "' 2>/dev/null";
+	return popen(command.c_str(), "r");
+}
+
+/// Waits for a started launch to end, with what it printed.
+Launch Finish(FILE* out)
+{
 	Launch launch;
-	FILE* out = popen(command.c_str(), "r");
 	if (!out)
 		return launch;
 	std::array<char, 4096> buffer{};
@@ -43,6 +54,12 @@ Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
 		if (line.rfind("run ", 0) == 0)
 			launch.resultLines.push_back(line);
 	return launch;
+}
+
+/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
+Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
+{
+	return Finish(Start(dataDir, runs, seed));
 }
 
 /// What analytics received, in order: an event's name, or a funnel step's text.
@@ -177,4 +194,45 @@ TEST(WholeRun, TheSameSeedPlaysTheSameRun)
 	ASSERT_EQ(b.exitCode, 0);
 	EXPECT_EQ(a.resultLines, b.resultLines);
 	EXPECT_EQ(Labels(Sent(first.Path())), Labels(Sent(second.Path())));
+}
+
+TEST(WholeRun, SeveralSeedsPutEveryActionConditionAndBuffOfCombatInPlay)
+{
+	// Enough launches that each part of combat turns up in several of them: a change of the design
+	// data moves what a seed meets, and one lucky seed should not carry the test.
+	constexpr int kSeeds = 24;
+	constexpr int kRuns = 12;
+	constexpr int kAtOnce = 4;
+	std::vector<TempFolder> data(kSeeds);
+	std::set<std::string, std::less<>> used;
+	for (int first = 0; first < kSeeds; first += kAtOnce)
+	{
+		std::vector<FILE*> launches;
+		for (int seed = first; seed < std::min(first + kAtOnce, kSeeds); ++seed)
+			launches.push_back(Start(data[static_cast<size_t>(seed)].Path(), kRuns, 100 + seed));
+		for (size_t i = 0; i < launches.size(); ++i)
+		{
+			const Launch launch = Finish(launches[i]);
+			ASSERT_EQ(launch.exitCode, 0);
+			ASSERT_EQ(launch.resultLines.size(), static_cast<size_t>(kRuns));
+			std::ifstream uses(data[static_cast<size_t>(first) + i].Path() / "combat-uses.tsv");
+			ASSERT_TRUE(uses) << "every run leaves its counts";
+			for (std::string line; std::getline(uses, line);)
+				used.insert(line.substr(0, line.rfind('\t')));
+		}
+	}
+	const auto missing = [&](std::string_view kind, const auto& names)
+	{
+		std::string none;
+		for (std::string_view name : names)
+			if (!used.contains(std::string(kind) + "\t" + std::string(name)))
+				none += " " + std::string(name);
+		return none;
+	};
+	EXPECT_EQ(missing("action", SkillActions::ClassNames()), "") << "skill actions no run executed";
+	std::vector<std::string_view> conditions;
+	for (const auto& [name, member] : Korvo::Table::EnumNames<ActiveCondition>::Members)
+		conditions.push_back(name);
+	EXPECT_EQ(missing("condition", conditions), "") << "conditions that fired no skill";
+	EXPECT_EQ(missing("buff", BuffData::Keys()), "") << "buffs no run gave";
 }
