@@ -12,7 +12,7 @@
 
 #include "Korvo/DB/EnumNames.h"
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/Save/JsonConvertHelper.h"
 
 namespace Korvo::Table

@@ -1,6 +1,6 @@
 #include "Korvo/DB/FieldInfo.h"
 
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 namespace Korvo::Table
 {

@@ -12,7 +12,7 @@
 #include "Korvo/DB/ITableData.h"
 #include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/TableRowCodec.h"
-#include "Korvo/DB/Tools/SerializeTableSchema.h"
+#include "Korvo/DB/SerializeTableSchema.h"
 #include "Korvo/Save/SerializableDictionary.h"
 
 namespace Korvo::Table

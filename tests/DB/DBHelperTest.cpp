@@ -5,7 +5,7 @@
 
 #include "Korvo/DB/FieldCodec.h"
 #include "Korvo/DB/MonsterGrade.h"
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 using namespace Korvo::Table;
 

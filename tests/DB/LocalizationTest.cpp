@@ -7,7 +7,7 @@
 #include "Korvo/DB/KorvoTableItemKeys.h"
 #include "Korvo/DB/KorvoTableKeys.h"
 #include "Korvo/DB/KorvoUserContextClient.h"
-#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
+#include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "TableTestSupport.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Korvo/Core/KorvoContext.h"
-#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
+#include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "Korvo/Events/EventName.h"
 #include "Korvo/Template/Demo/DemoArt.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 namespace Korvo::Table
 {

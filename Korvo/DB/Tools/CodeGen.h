@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/DB/Tools/SerializeTableSchema.h"
+#include "Korvo/DB/SerializeTableSchema.h"
 
 namespace Korvo::Table
 {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/Tools/Workbook.h"
 
 namespace Korvo::Table

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "Korvo/DB/TableRegistry.h"
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 namespace Korvo::Table
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Korvo/DB/TableErrors.h"
-#include "Korvo/DB/Tools/SerializeTableSchema.h"
+#include "Korvo/DB/SerializeTableSchema.h"
 #include "Korvo/DB/Tools/SheetReader.h"
 
 namespace Korvo::Table

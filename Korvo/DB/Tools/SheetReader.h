@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Korvo/DB/TableErrors.h"
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 namespace Korvo::Table
 {

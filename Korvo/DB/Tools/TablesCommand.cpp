@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "Korvo/DB/Tools/CodeGen.h"
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 
 namespace Korvo::Table

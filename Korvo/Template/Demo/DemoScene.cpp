@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Korvo/Core/KorvoTypes.h"
-#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
+#include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "Korvo/Pool/Pool.h"
 #include "Korvo/Template/Demo/DemoArt.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Korvo/DB/TableBuffData.h"
-#include "game/combat/common/DamageTick.h"
+#include "game/combat/units/DamageTick.h"
 
 class UnitActor;
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "game/combat/common/DamageTick.h"
+#include "game/combat/units/DamageTick.h"
 
 class UnitActor;
 

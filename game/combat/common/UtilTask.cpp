@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/combat/units/UtilDamage.h"
+#include "engine/math/Mathf.h"
 
 Engine::CancellationToken UtilTask::Refresh(std::optional<Engine::CancellationTokenSource>& source)
 {
@@ -21,5 +21,5 @@ void UtilTask::Cancel(std::optional<Engine::CancellationTokenSource>& source)
 int UtilTask::Milliseconds(float seconds)
 {
 	const float milliseconds = seconds * 1000.0f;
-	return std::max(0, UtilDamage::ToInt(milliseconds));
+	return std::max(0, Engine::Mathf::SaturatingToInt(milliseconds));
 }

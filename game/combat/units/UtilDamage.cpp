@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "engine/math/Mathf.h"
 #include "game/combat/common/EnumExtension.h"
 #include "game/combat/units/UnitActor.h"
 
@@ -13,16 +13,7 @@ constexpr float kEliteBonusThreshold = 0.01f;
 constexpr float kFarBonusMaxUnits = 10.0f;
 } // namespace
 
-int UtilDamage::ToInt(double value)
-{
-	if (std::isnan(value))
-		return 0;
-	if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-		return std::numeric_limits<int>::max();
-	if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-		return std::numeric_limits<int>::min();
-	return static_cast<int>(value);
-}
+int UtilDamage::ToInt(double value) { return Engine::Mathf::SaturatingToInt(value); }
 
 int UtilDamage::Critical(const UnitActor& attacker, int damage)
 {

@@ -1,4 +1,4 @@
-#include "Korvo/DB/Tools/KorvoUserContextAdmin.h"
+#include "Korvo/DB/KorvoUserContextAdmin.h"
 
 #include "Korvo/Core/KorvoContext.h"
 #include "Korvo/DB/KorvoLocalize.h"

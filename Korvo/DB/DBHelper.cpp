@@ -1,4 +1,4 @@
-#include "Korvo/DB/Tools/DBHelper.h"
+#include "Korvo/DB/DBHelper.h"
 
 #include <charconv>
 #include <cmath>

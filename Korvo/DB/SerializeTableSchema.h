@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/DB/Tools/SerializeTableSheetRow.h"
+#include "Korvo/DB/SerializeTableSheetRow.h"
 
 namespace Korvo::Table
 {
