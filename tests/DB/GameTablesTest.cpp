@@ -104,7 +104,7 @@ TEST_F(GameTables, EveryTableLoadsWithItsRows)
 	EXPECT_EQ(RowCount<Table::Skill>(), 46u);
 	EXPECT_EQ(RowCount<Table::SkillLevel>(), 166u);
 	EXPECT_EQ(RowCount<Table::SpawnLevel>(), 53u);
-	EXPECT_EQ(RowCount<Table::Stats>(), 98u);
+	EXPECT_EQ(RowCount<Table::Stats>(), 99u);
 	EXPECT_EQ(RowCount<Table::Unit>(), 11u);
 	EXPECT_EQ(RowCount<Table::Upgrade>(), 3u);
 	EXPECT_EQ(RowCount<Table::UserLevel>(), 55u);
