@@ -1,10 +1,8 @@
 #include "game/combat/units/BossActor.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/combat/common/AreaMasks.h"
@@ -97,22 +95,14 @@ Engine::Routine BossActor::SpawnMeteor(Engine::Vector3 position)
 
 PooledRef<RangeCircle> BossActor::ShowMeteorMarker(Engine::Vector3 position) const
 {
-	PoolManager::Pool* pool = PoolManager::Effect();
-	RangeCircle* marker = nullptr;
-	try
-	{
-		marker = pool ? pool->Spawn<RangeCircle>(SkillPrefabs::RANGE_CIRCLE, GameHierachy::Effect()) : nullptr;
-	}
-	catch (const std::exception& error)
-	{
-		Engine::Log::Error("boss '" + GetGameObject()->GetName() + "': no meteor marker: " + error.what());
-	}
+	RangeCircle* marker = RangeCircle::Spawn(SkillPrefabs::RANGE_CIRCLE, GameHierachy::Effect(),
+	                                         "boss '" + GetGameObject()->GetName() + "'");
 	if (!marker)
 		return {};
 	// Red whoever casts it: it warns whoever stands in it.
 	marker->Init(Team::Player2, RangeType::Circle, 360.0f, kMeteorRadius, 0.0f, kMeteorWarning);
 	marker->GetTransform()->SetPosition(position);
-	return PooledRef<RangeCircle>(marker, pool);
+	return PooledRef<RangeCircle>(marker, PoolManager::Effect());
 }
 
 void BossActor::StrikeMeteor(Engine::Vector3 position)
