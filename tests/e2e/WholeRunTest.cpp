@@ -198,6 +198,11 @@ TEST(WholeRun, TheSameSeedPlaysTheSameRun)
 
 TEST(WholeRun, SeveralSeedsPutEveryActionConditionAndBuffOfCombatInPlay)
 {
+#if defined(__SANITIZE_ADDRESS__)
+	// The sanitized game plays more than ten times slower: its few runs in the tests above look
+	// for memory faults, and what the design data reaches is the plain build's to show.
+	GTEST_SKIP() << "hundreds of runs; left to the plain build";
+#endif
 	// Enough launches that each part of combat turns up in several of them: a change of the design
 	// data moves what a seed meets, and one lucky seed should not carry the test.
 	constexpr int kSeeds = 24;
