@@ -397,6 +397,7 @@ TEST_F(LaterWorld, TwoSkillsOfOneBuffKeyEachTakeBackOnlyWhatTheyGave)
 
 	// Both stacked on one life: each takes back its own stack.
 	hero->AddActiveSkill("Test_Action", 1);
+	skill = SkillOf(hero, "Test_Action");
 	Fire(hero);
 	hero->onHit.Invoke(slime);
 	ASSERT_EQ(Buff(hero, "Buff_Berserk_1")->stack, 2);
