@@ -254,6 +254,8 @@ TEST_F(SkillConditionTest, EachConditionFiresWhereTheFightRaisesItAndNowhereElse
 	EXPECT_EQ(fired(), std::set<C>{C::ConditionProbKill}) << "the hero's kill; the slime's death is its own";
 
 	UnitActor* archer = Spawn("Unit_102", Team::Player2, {2, 0, 0});
+	// Held here: the final death releases the hero's skills, and the probes must outlive it.
+	const UnitActor::SkillList held = hero->GetActiveSkills();
 	hero->TakeDamage(archer, 100000, false, false, false);
 	EXPECT_EQ(fired(), (std::set<C>{C::ConditionCooldownAndHit, C::ConditionHpChange, C::ConditionDead}))
 	    << "the hero's final death";
