@@ -38,11 +38,8 @@ void RequestStop(int)
 class RunnerSystem final : public EngineSystem
 {
 public:
-	void EndFrame() override
-	{
-		if (g_stopRequested)
-			Application::Instance().Quit();
-	}
+	// Asked also while the application is paused, so a stop is heard in the background too.
+	bool WantsQuit() const override { return g_stopRequested != 0; }
 	void ApplicationPaused(bool paused) override
 	{
 		if (paused)
@@ -207,6 +204,8 @@ bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options)
 			Log::Error("input script '" + options.inputScript.string() + "' not played");
 	}
 	platform.display.mode = wantWindow ? DisplayMode::Window : DisplayMode::Offscreen;
+	// Headless sound still plays through the mixer, to SDL's dummy device, so it runs as in a window.
+	platform.audio = wantWindow ? AudioMode::Auto : AudioMode::Device;
 	bool started = Platform::Start(platform);
 	if (!started && wantWindow)
 	{

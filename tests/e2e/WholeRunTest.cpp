@@ -28,13 +28,10 @@ struct Launch
 	std::vector<std::string> resultLines;
 };
 
-/// A launch of the game on a data folder, started: `runs` autoplayed runs with the seed. Null when
-/// it could not be started.
-FILE* Start(const std::filesystem::path& dataDir, int runs, int seed)
+/// A launch of the game with these options (quoted as needed), started; null when it could not be.
+FILE* Open(const std::string& options)
 {
-	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' --headless --autoplay --runs " +
-	                            std::to_string(runs) + " --seed " + std::to_string(seed) + " --data-dir '" +
-	                            dataDir.string() + "' 2>/dev/null";
+	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' " + options + " 2>/dev/null";
 	return popen(command.c_str(), "r");
 }
 
@@ -56,10 +53,23 @@ Launch Finish(FILE* out)
 	return launch;
 }
 
-/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
-Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
+/// The options of `runs` autoplayed runs with the seed on a data folder.
+std::string AutoplayOptions(const std::filesystem::path& dataDir, int runs, int seed)
 {
-	return Finish(Start(dataDir, runs, seed));
+	return "--headless --autoplay --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) +
+	       " --data-dir '" + dataDir.string() + "'";
+}
+
+/// One launch of the game with these options, to its end.
+Launch Start(const std::string& options)
+{
+	return Finish(Open(options));
+}
+
+/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
+Launch Play(const std::filesystem::path& dataDir, int runs, int seed, const std::string& more = "")
+{
+	return Start(AutoplayOptions(dataDir, runs, seed) + " " + more);
 }
 
 /// What analytics received, in order: an event's name, or a funnel step's text.
@@ -196,6 +206,31 @@ TEST(WholeRun, TheSameSeedPlaysTheSameRun)
 	EXPECT_EQ(Labels(Sent(first.Path())), Labels(Sent(second.Path())));
 }
 
+TEST(WholeRun, TheTestModeAutoplayPlaysItsRunToTheResult)
+{
+	TempFolder data;
+	const Launch launch = Play(data.Path(), 1, 1, "--test-mode");
+	ASSERT_EQ(launch.exitCode, 0);
+	ASSERT_EQ(launch.resultLines.size(), 1u);
+	EXPECT_TRUE(std::regex_match(launch.resultLines[0], kResultLine)) << launch.resultLines[0];
+}
+
+TEST(WholeRun, AStayInTheBackgroundOfMoreThanFiveMinutesIsASecondSession)
+{
+	for (const auto& [seconds, sessions] : {std::pair(400, 2), std::pair(200, 1)})
+	{
+		SCOPED_TRACE(seconds);
+		TempFolder data;
+		const std::filesystem::path script = data / "background.json";
+		std::ofstream(script) << R"({"steps": [{"at": 3, "background": )" << seconds << "}]}";
+		const Launch launch = Start("--headless --frames 300 --seed 2 --input '" + script.string() + "' --data-dir '" +
+		                            data.Path().string() + "'");
+		ASSERT_EQ(launch.exitCode, 0);
+		Prefs prefs(data.Path());
+		EXPECT_EQ(Engine::Preferences::GetInt("session_count"), sessions);
+	}
+}
+
 TEST(WholeRun, SeveralSeedsPutEveryActionConditionAndBuffOfCombatInPlay)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -214,7 +249,7 @@ TEST(WholeRun, SeveralSeedsPutEveryActionConditionAndBuffOfCombatInPlay)
 	{
 		std::vector<FILE*> launches;
 		for (int seed = first; seed < std::min(first + kAtOnce, kSeeds); ++seed)
-			launches.push_back(Start(data[static_cast<size_t>(seed)].Path(), kRuns, 100 + seed));
+			launches.push_back(Open(AutoplayOptions(data[static_cast<size_t>(seed)].Path(), kRuns, 100 + seed)));
 		for (size_t i = 0; i < launches.size(); ++i)
 		{
 			const Launch launch = Finish(launches[i]);

@@ -39,7 +39,7 @@ std::shared_ptr<const Engine::Sprite> ResourceManager::Get(std::string_view name
 std::shared_ptr<const Engine::Sprite> ResourceManager::GetSprite(std::string_view name)
 {
 	const ResourceManager* manager = Instance();
-	return manager ? manager->Get(name) : nullptr;
+	return manager ? manager->Load<Engine::Sprite>(name) : nullptr;
 }
 
 void ResourceManager::RegisterType()
@@ -51,5 +51,7 @@ void ResourceManager::RegisterType()
 	    .Field("ability", &ResourceManager::ability)
 	    .Field("uiPool", &ResourceManager::uiPool)
 	    .Field("effectPool", &ResourceManager::effectPool)
+	    .Field("colorMaterial", &ResourceManager::colorMaterial)
+	    .Field("spriteMaterial", &ResourceManager::spriteMaterial)
 	    .Field("SpriteAtlas", &ResourceManager::SpriteAtlas);
 }
