@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Templates.h"
 #include "engine/TypeRegistry.h"
 #include "engine/render/DefaultSprites.h"
@@ -105,6 +108,22 @@ void RangeCircle::Release()
 	Engine::Tweens::Kill(this);
 	if (PoolManager::Pool* pool = PoolManager::Effect())
 		pool->Despawn(this);
+}
+
+RangeCircle* RangeCircle::Spawn(std::string_view prefab, Engine::Transform* parent, std::string_view owner)
+{
+	PoolManager::Pool* pool = PoolManager::Effect();
+	if (!pool)
+		return nullptr;
+	try
+	{
+		return pool->Spawn<RangeCircle>(prefab, parent);
+	}
+	catch (const std::exception& error)
+	{
+		Engine::Log::Error(std::string(owner) + ": no range marker: " + error.what());
+		return nullptr;
+	}
 }
 
 void RangeCircle::RegisterType()

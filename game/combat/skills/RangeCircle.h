@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Korvo/DB/RangeType.h"
@@ -27,6 +28,9 @@ public:
 	void InitRectangle(Team team, float x, float y, float angle, float time);
 	/// Stops the fill and returns the marker to the Effect pool.
 	void Release();
+	/// A marker of a template ("RangeCircle", "RangeBox") from the Effect pool under `parent`, not
+	/// yet set up; null, logged for `owner`, when the pool has none.
+	static RangeCircle* Spawn(std::string_view prefab, Engine::Transform* parent, std::string_view owner);
 
 	/// The team whose skill the marker announces, and the radius of ground it covers.
 	Team GetTeam() const { return m_team; }
