@@ -1,6 +1,7 @@
 #include "game/flow/analytics/AnalyticsManager.h"
 
 #include "engine/Time.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/flow/analytics/LOG.h"
 #include "game/flow/analytics/LogEventSystem.h"
 #include "game/flow/app/App.h"
@@ -29,6 +30,7 @@ void AnalyticsManager::ReportFirstUserInteraction()
 {
 	if (PersistentData::FIRST_TOUCH_DONE())
 		return;
+	Engine::PreferencesTransaction transaction;
 	PersistentData::FIRST_TOUCH_DONE(true);
 	if (!PersistentData::FIRST_SESSION())
 	{

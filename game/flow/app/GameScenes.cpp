@@ -58,6 +58,17 @@ void GameScenes::Register()
 	                               });
 }
 
+Engine::AppDescription GameScenes::Program()
+{
+	Engine::AppDescription app;
+	app.name = "korvo-game";
+	app.summary = "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.";
+	app.firstScene = kFirstScene;
+	app.registerContent = Register;
+	app.switches = Switches();
+	return app;
+}
+
 std::vector<Engine::AppSwitch> GameScenes::Switches()
 {
 	return {
