@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
@@ -118,6 +119,14 @@ void Application::SetPaused(bool paused)
 		system->ApplicationPaused(paused);
 }
 
+void Application::Fail(const std::string& reason)
+{
+	Log::Error(reason);
+	if (m_failure.empty())
+		m_failure = reason;
+	m_quit = true;
+}
+
 void Application::Shutdown()
 {
 	Runtime::Instance().SendApplicationQuit();
@@ -131,6 +140,7 @@ void Application::Shutdown()
 	MainThread::Clear();
 	m_quit = false;
 	m_paused = false;
+	m_failure.clear();
 }
 
 } // namespace Engine

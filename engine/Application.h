@@ -33,6 +33,11 @@ public:
 	void Run(int64_t maxFrames, bool realTime);
 	void Quit() { m_quit = true; }
 	bool IsQuitting() const { return m_quit; }
+	/// Ends the run as failed: the program cannot go on (a missing or broken asset it needs).
+	/// The reason is logged at once and the program exits with 1 after this frame.
+	void Fail(const std::string& reason);
+	/// The first reason given to Fail; empty while the run has not failed.
+	const std::string& Failure() const { return m_failure; }
 
 	/// The application went to the background (true) or came back (false); every live
 	/// component hears of it.
@@ -48,6 +53,7 @@ private:
 	std::vector<EngineSystem*> m_systems;
 	bool m_quit = false;
 	bool m_paused = false;
+	std::string m_failure;
 };
 
 } // namespace Engine

@@ -28,6 +28,11 @@
 namespace
 {
 const std::vector<std::string> kRun = {"--headless", "--autoplay", "--runs", "2", "--seed", "3"};
+#ifdef KORVO_WRITE_KILL_STRIDE
+constexpr long kStride = KORVO_WRITE_KILL_STRIDE;
+#else
+constexpr long kStride = 1; // every write
+#endif
 constexpr int kLastChapter = 4;
 constexpr int kGoldPerRoomLevel = 100;
 
@@ -191,14 +196,14 @@ TEST(WriteBoundary, AKillInTheMiddleOfAnyWriteLosesNothingAndLeavesNoRecordsAtOd
 		workers.emplace_back(
 		    [&]
 		    {
-			    for (long k = next++; k <= writes; k = next++)
+			    for (long k = next.fetch_add(kStride); k <= writes; k = next.fetch_add(kStride))
 				    kills[static_cast<size_t>(k)] = KillAt(k, work / ("kill-" + std::to_string(k)));
 		    });
 	for (std::thread& worker : workers)
 		worker.join();
 
 	Store before;
-	for (long k = 1; k <= writes; ++k)
+	for (long k = 1; k <= writes; k += kStride)
 	{
 		const Kill& kill = kills[static_cast<size_t>(k)];
 		SCOPED_TRACE("killed in write " + std::to_string(k) + " of " + std::to_string(writes));

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "engine/platform/Preferences.h"
 #include "game/combat/units/UnitActor.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UtilUnit.h"
@@ -281,6 +282,21 @@ TEST_F(UpgradeTest, LevelsOfZeroOrLessBesideOpenedOnesCanStillBeUnlocked)
 	EXPECT_EQ(UtilPrefs::GetInt("user.healthLv", 0), 1);
 	EXPECT_EQ(Gold(), 700) << "first levels are free";
 	EXPECT_TRUE(popup->playButton->GetGameObject()->IsActiveInHierarchy());
+}
+
+TEST_F(UpgradeTest, UnlockAllAndAPurchaseAreEachOneWrite)
+{
+	UIUpgradePopup* popup = OpenAfterAFinishedGame(5000);
+	ASSERT_NE(popup, nullptr);
+	int writes = 0;
+	Engine::Preferences::SetWriteHook([&writes] { ++writes; });
+	popup->OnUnlockAllClick();
+	EXPECT_EQ(writes, 1) << "three levels, one write: a kill keeps all or none";
+	popup->uiElements[0]->OnClick();
+	EXPECT_EQ(writes, 2) << "the price and the level it buys, one write";
+	Engine::Preferences::SetWriteHook(nullptr);
+	EXPECT_EQ(UtilUpgrade::GetLevel(Row("Upgrade_1")), 2);
+	EXPECT_EQ(Gold(), 5000 - static_cast<int>(Row("Upgrade_1")->initCostValue())) << "the price of level 1";
 }
 
 TEST_F(UpgradeTest, ClosingReportsTheLevelsThenGivesTheHeroWhatWasBought)

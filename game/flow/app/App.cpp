@@ -6,6 +6,7 @@
 #include "Korvo/DB/Table.h"
 #include "engine/SceneManager.h"
 #include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/app/DesignData.h"
 #include "game/flow/app/Title.h"
 
 void App::Awake()
@@ -17,11 +18,14 @@ void App::Awake()
 	std::locale::global(std::locale::classic());
 	std::setlocale(LC_ALL, "C");
 	Korvo::Table::Table::Init();
+	// Before the title, which is the first to store anything.
+	m_dataReady = DesignData::CheckOrFail();
 }
 
 void App::Start()
 {
-	Run("Title", [] { Title::Instance()->Init(); });
+	if (m_dataReady)
+		Run("Title", [] { Title::Instance()->Init(); });
 }
 
 void App::Update()
