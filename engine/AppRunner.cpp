@@ -9,6 +9,7 @@
 #include "engine/CommandLine.h"
 #include "engine/EngineTypes.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
 #include "engine/render/Screenshot.h"
+#include "engine/ui/Font.h"
 
 namespace Engine
 {
@@ -78,6 +80,24 @@ int AppRunner::Run(int argc, const char* const* argv, const AppDescription& app)
 	return Run(arguments, app, std::cout, std::cerr);
 }
 
+void AppRunner::UseFolders(const AppDescription& app)
+{
+	Application::SetVersion(app.version);
+	const auto variable = [&app](const char* name) -> const char*
+	{
+		if (app.environmentPrefix.empty())
+			return nullptr;
+		const char* value = std::getenv((app.environmentPrefix + "_" + name).c_str());
+		return value && *value ? value : nullptr;
+	};
+	if (const char* resources = variable("RESOURCES"))
+		Resources::SetRoot(resources);
+	else if (!app.resources.empty())
+		Resources::SetRoot(app.resources);
+	if (const char* fonts = variable("FONTS"))
+		Font::SetDirectory(fonts);
+}
+
 int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDescription& app, std::ostream& out,
                    std::ostream& err)
 {
@@ -97,6 +117,7 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 	}
 	if (options.dataDir.empty())
 		options.dataDir = defaultFolder;
+	UseFolders(app);
 	g_options = options;
 	for (size_t i = 0; i < options.switches.size(); ++i)
 		for (const AppSwitch& programSwitch : app.switches)

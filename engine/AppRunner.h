@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -22,6 +23,13 @@ struct AppDescription
 {
 	std::string name;
 	std::string summary;
+	/// The version text of the program ("0.1.0").
+	std::string version;
+	/// The prefix of the environment variables the program reads: `<prefix>_RESOURCES` names the resources
+	/// folder, `<prefix>_FONTS` the fonts folder. Empty: none is read.
+	std::string environmentPrefix;
+	/// The resources folder when the environment names none; empty keeps "Resources" in the working folder.
+	std::filesystem::path resources;
 	std::string firstScene;
 	std::function<void()> registerContent;
 	std::vector<AppSwitch> switches;
@@ -45,6 +53,8 @@ public:
 	static bool DisplayAvailable();
 
 private:
+	/// Points resources and fonts where the program and its environment say.
+	static void UseFolders(const AppDescription& app);
 	static int RunLoop(const AppDescription& app, std::shared_ptr<InputSource> input, std::ostream& err);
 	/// Opens a window when a display is there and a window is wanted, else the offscreen display;
 	/// records in `options` which one it got. `input` replaces the devices when given.

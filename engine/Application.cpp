@@ -22,10 +22,24 @@ Application& Application::Instance()
 	return *application;
 }
 
+namespace
+{
+std::string& VersionStorage()
+{
+	static std::string version = "0.0.0";
+	return version;
+}
+} // namespace
+
 const std::string& Application::Version()
 {
-	static const std::string version = KORVO_APP_VERSION;
-	return version;
+	return VersionStorage();
+}
+
+void Application::SetVersion(std::string version)
+{
+	if (!version.empty())
+		VersionStorage() = std::move(version);
 }
 
 void Application::AddSystem(EngineSystem* system)

@@ -1,3 +1,5 @@
+// engine: the engine layer: objects, components, scenes, resources and templates, time, routines, the frame loop and
+// the program runner.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +22,9 @@ public:
 	static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 	static Application& Instance();
-	/// The program's version text, the project version of the build ("0.1.0").
+	/// The program's version text, as the program gave it ("0.1.0"); "0.0.0" until it does.
 	static const std::string& Version();
+	static void SetVersion(std::string version);
 
 	void AddSystem(EngineSystem* system);
 	void RemoveSystem(EngineSystem* system);

@@ -13,12 +13,7 @@ namespace
 {
 std::filesystem::path& RootStorage()
 {
-	static std::filesystem::path root = []
-	{
-		if (const char* env = std::getenv("KORVO_RESOURCES"); env && *env)
-			return std::filesystem::path(env);
-		return std::filesystem::path(KORVO_SOURCE_DIR) / "Resources";
-	}();
+	static std::filesystem::path root = std::filesystem::path("Resources");
 	return root;
 }
 

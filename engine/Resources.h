@@ -20,7 +20,7 @@ namespace Engine
 class Resources
 {
 public:
-	/// The resources folder: $KORVO_RESOURCES, else the source tree's Resources/.
+	/// The resources folder: "Resources" in the working folder until the program or SetRoot says otherwise.
 	static const std::filesystem::path& Root();
 	/// Changes the folder and forgets every loaded asset and template (handles to assets read null).
 	static void SetRoot(std::filesystem::path root);

@@ -24,7 +24,7 @@ class TypeInfo;
 /// The JSON of one object:
 ///   {"name": "Room_1", "active": true, "layer": 0, "tag": "Untagged",
 ///    "transform": {"type": "RectTransform", "position": [x, y, z], "rotation": [x, y, z], "scale": [x, y, z]},
-///    "components": [{"type": "Korvo.Experimentals.Pool", "enabled": true, "fields": {"name": value}}],
+///    "components": [{"type": "Space.Pool", "enabled": true, "fields": {"name": value}}],
 ///    "children": [ objects ]}
 /// Every member may be left out. A document is one object (a template) or {"objects": [...]}
 /// (the roots of a scene). A reference field names another object of the document by its path:

@@ -35,7 +35,7 @@ public:
 	{
 	}
 
-	/// The full name ("Korvo.Experimentals.Pool").
+	/// The full name ("Space.Inner.Kind").
 	const std::string& Name() const { return m_name; }
 	std::string_view SimpleName() const;
 	std::type_index Type() const { return m_type; }

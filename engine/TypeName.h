@@ -13,13 +13,13 @@ template <typename T> constexpr std::string_view RawTypeSignature()
 	return __PRETTY_FUNCTION__;
 }
 
-/// "Korvo::GameStateManager" out of the compiler's signature text, anonymous namespaces dropped,
+/// "Space::Kind" out of the compiler's signature text, anonymous namespaces dropped,
 /// then "::" written as ".".
 std::string DottedTypeName(std::string_view signature);
 } // namespace Detail
 
 /// The full name of a type as the design data writes it: namespaces joined by points
-/// ("Korvo.GameStateManager"; a class of the global namespace is just "GameConfig"). The default
+/// ("Space.Kind"; a class of the global namespace is just "Kind"). The default
 /// comes from the compiler; specialise this for a type whose name must differ.
 template <typename T> struct TypeNameTraits
 {
@@ -35,7 +35,7 @@ template <typename T> const std::string& TypeName()
 	return TypeNameTraits<T>::Name();
 }
 
-/// The last part of a full type name: "Korvo.KorvoContext" gives "KorvoContext".
+/// The last part of a full type name: "Space.Kind" gives "Kind".
 inline std::string_view SimpleTypeName(std::string_view fullName)
 {
 	const size_t point = fullName.rfind('.');

@@ -102,7 +102,7 @@ bool ReadColor(const nlohmann::json& value, Color& out, std::string& error)
 			return Expected(kWhat, value, error);
 		const auto byte = [&text](size_t at)
 		{ return static_cast<uint8_t>(std::stoul(text.substr(at, 2), nullptr, 16)); };
-		out = Color::FromBytes(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
+		out = Rgb(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
 		return true;
 	}
 	float rgba[4] = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -1,3 +1,4 @@
+// Korvo/Core: the framework's context, user, theme, version, preferences and admin settings, and its log.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Korvo/DB: the table model, the game's tables (generated row classes) and the localisation table.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// Korvo/Events: named messages with typed parameters.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Korvo/Save: the local save file, its cipher, JSON conversion, serialisable values, files and archives.
 #pragma once
 
 #include <exception>

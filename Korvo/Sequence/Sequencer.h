@@ -1,3 +1,4 @@
+// Korvo/Sequence: the sequencer of eased moves.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Korvo/Services: service records and settings, analytics and social-login hooks.
 #pragma once
 
 #include "Korvo/Services/SDKAdmobMediationTestSuiteSettings.h"

@@ -1,3 +1,4 @@
+// Korvo/Singletons: the framework's singleton bases.
 #pragma once
 
 #include "Korvo/Singletons/MonoSingletonBase.h"

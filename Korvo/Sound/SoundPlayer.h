@@ -1,3 +1,4 @@
+// Korvo/Sound: music and effects through mixers.
 #pragma once
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Korvo/States: state machines, the game-state manager and scene loading.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Korvo/UI: the screen-state manager, popup bases and UI components.
 #pragma once
 
 #include <memory>

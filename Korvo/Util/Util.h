@@ -1,3 +1,4 @@
+// Korvo/Util: utilities, collection and transform extensions, big numbers.
 #pragma once
 
 #include <cstdint>

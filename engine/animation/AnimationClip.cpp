@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/animation/JsonNumber.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -68,16 +69,6 @@ Transform* Resolve(Transform& root, const std::string& path)
 	return path.empty() ? &root : root.Find(path);
 }
 
-bool ReadFloat(const nlohmann::json& json, const char* field, float& out)
-{
-	const auto found = json.find(field);
-	if (found == json.end())
-		return true;
-	if (!found->is_number())
-		return false;
-	out = found->get<float>();
-	return std::isfinite(out);
-}
 } // namespace
 
 AnimationClip::Binding AnimationClip::Bind(Transform& root) const
@@ -137,14 +128,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
 	auto clip = std::make_shared<AnimationClip>();
 	clip->name = json["name"].get<std::string>();
 	const std::string where = "clip '" + clip->name + "'";
-	if (!ReadFloat(json, "length", clip->length) || clip->length <= 0.0f)
+	if (!JsonNumber::Read(json, "length", clip->length) || clip->length <= 0.0f)
 		return fail(where + ": 'length' must be a positive number of seconds");
 	clip->loop = json.value("loop", nlohmann::json(false)).is_boolean() && json.value("loop", false);
 	for (const nlohmann::json& entry : json.value("events", nlohmann::json::array()))
 	{
 		AnimationEvent event;
 		if (!entry.is_object() || !entry.value("function", nlohmann::json()).is_string() ||
-		    !ReadFloat(entry, "time", event.time) || !ReadFloat(entry, "float", event.floatParameter))
+		    !JsonNumber::Read(entry, "time", event.time) || !JsonNumber::Read(entry, "float", event.floatParameter))
 			return fail(where + ": an event needs a 'function' name and a 'time'");
 		event.functionName = entry["function"].get<std::string>();
 		if (const auto i = entry.find("int"); i != entry.end() && i->is_number_integer())
@@ -179,7 +170,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
 		{
 			SpriteKey frame;
 			if (!key.is_object() || !key.value("sprite", nlohmann::json()).is_string() ||
-			    !ReadFloat(key, "time", frame.time))
+			    !JsonNumber::Read(key, "time", frame.time))
 				return fail(where + ": a sprite key needs a 'time' and a 'sprite'");
 			frame.sprite = key["sprite"].get<std::string>();
 			track.keys.push_back(std::move(frame));

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <tuple>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/animation/JsonNumber.h"
 
 namespace Engine
 {
@@ -41,30 +45,6 @@ std::nullopt_t Invalid(std::string* error, std::string message)
 	return std::nullopt;
 }
 
-// A finite number or, for tangents, an infinity written as text ("Infinity", "-Infinity").
-bool ReadNumber(const nlohmann::json& key, const char* name, bool allowInfinity, float& out, std::string* error)
-{
-	const auto found = key.find(name);
-	if (found == key.end())
-		return true;
-	if (found->is_number())
-	{
-		out = found->get<float>();
-		if (std::isfinite(out))
-			return true;
-	}
-	if (allowInfinity && found->is_string())
-	{
-		const std::string text = found->get<std::string>();
-		if (text == "Infinity" || text == "-Infinity")
-		{
-			out = text[0] == '-' ? -INFINITY : INFINITY;
-			return true;
-		}
-	}
-	Invalid(error, std::string("key field '") + name + "' is not a finite number");
-	return false;
-}
 } // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
@@ -175,11 +155,13 @@ std::optional<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& jso
 		if (!key.is_object() || !key.contains("time") || !key.contains("value"))
 			return Invalid(error, "a curve key needs 'time' and 'value'");
 		Keyframe frame;
-		if (!ReadNumber(key, "time", false, frame.time, error) ||
-		    !ReadNumber(key, "value", false, frame.value, error) ||
-		    !ReadNumber(key, "inTangent", true, frame.inTangent, error) ||
-		    !ReadNumber(key, "outTangent", true, frame.outTangent, error))
-			return std::nullopt;
+		for (const auto& [name, out, form] :
+		     {std::tuple{"time", &frame.time, JsonNumber::Form::Finite},
+		      std::tuple{"value", &frame.value, JsonNumber::Form::Finite},
+		      std::tuple{"inTangent", &frame.inTangent, JsonNumber::Form::OrInfinityText},
+		      std::tuple{"outTangent", &frame.outTangent, JsonNumber::Form::OrInfinityText}})
+			if (!JsonNumber::Read(key, name, *out, form))
+				return Invalid(error, std::string("key field '") + name + "' is not a finite number");
 		curve.AddKey(frame);
 	}
 	return curve;

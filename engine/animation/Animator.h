@@ -1,3 +1,4 @@
+// engine/animation: animators, clips and keyframed curves.
 #pragma once
 
 #include <functional>

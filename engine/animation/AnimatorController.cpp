@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/JsonNumber.h"
 
 namespace Engine
 {
@@ -46,21 +47,6 @@ std::string TextField(const nlohmann::json& json, const char* field)
 	return found != json.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-bool NumberField(const nlohmann::json& json, const char* field, float& out)
-{
-	const auto found = json.find(field);
-	if (found == json.end())
-		return true;
-	if (found->is_boolean())
-	{
-		out = found->get<bool>() ? 1.0f : 0.0f;
-		return true;
-	}
-	if (!found->is_number())
-		return false;
-	out = found->get<float>();
-	return std::isfinite(out);
-}
 } // namespace
 
 int AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed)
@@ -125,7 +111,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 	{
 		const auto type = entry.is_object() ? TypeFromName(TextField(entry, "type")) : std::nullopt;
 		float value = 0.0f;
-		if (!type || TextField(entry, "name").empty() || !NumberField(entry, "default", value))
+		if (!type || TextField(entry, "name").empty() ||
+		    !JsonNumber::Read(entry, "default", value, JsonNumber::Form::OrBoolean))
 			return fail("a parameter needs a 'name', a 'type' (Float, Int, Bool, Trigger) and a numeric 'default'");
 		controller->AddParameter(TextField(entry, "name"), *type, value);
 	}
@@ -142,7 +129,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 		const std::string name = entry.is_object() ? TextField(entry, "name") : std::string();
 		float speed = 1.0f;
 		if (name.empty() || name == kAnyState || controller->FindState(name) >= 0 ||
-		    !NumberField(entry, "speed", speed))
+		    !JsonNumber::Read(entry, "speed", speed, JsonNumber::Form::OrBoolean))
 			return fail("every state needs its own 'name' (not \"AnyState\") and a numeric 'speed'");
 		const std::string clipName = TextField(entry, "clip");
 		const auto clip = clips.find(clipName);
@@ -169,7 +156,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 			return fail("transition '" + fromName + "' -> '" + toName + "' names a state that does not exist");
 		Transition& transition = controller->AddTransition(from, to);
 		transition.hasExitTime = entry.contains("exitTime");
-		if (!NumberField(entry, "exitTime", transition.exitTime) || transition.exitTime < 0.0f)
+		if (!JsonNumber::Read(entry, "exitTime", transition.exitTime, JsonNumber::Form::OrBoolean) ||
+		    transition.exitTime < 0.0f)
 			return fail("transition '" + fromName + "' -> '" + toName + "' has a bad 'exitTime'");
 		transition.canTransitionToSelf = entry.value("canTransitionToSelf", nlohmann::json(false)) == true;
 		for (const nlohmann::json& condition : entry.value("conditions", nlohmann::json::array()))
@@ -177,7 +165,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
 			const auto mode = condition.is_object() ? ModeFromName(TextField(condition, "mode")) : std::nullopt;
 			Condition parsed{TextField(condition, "parameter"), mode.value_or(ConditionMode::If), 0.0f};
 			if (!mode || !controller->FindParameter(parsed.parameter) ||
-			    !NumberField(condition, "threshold", parsed.threshold))
+			    !JsonNumber::Read(condition, "threshold", parsed.threshold, JsonNumber::Form::OrBoolean))
 				return fail("transition '" + fromName + "' -> '" + toName +
 				            "' has a condition without a known 'parameter' and 'mode'");
 			transition.conditions.push_back(std::move(parsed));

@@ -1,3 +1,4 @@
+// engine/audio: clips, sources, mixers and snapshots on SDL2_mixer.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// engine/input: keyboard, pointer, floating joystick, back key and scripted input.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Engine
 {
 
@@ -23,15 +21,14 @@ struct Color
 	static constexpr Color Blue() { return {0, 0, 1, 1}; }
 	static constexpr Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
 
-	static constexpr Color FromBytes(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255)
-	{
-		return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-	}
 	static constexpr Color Lerp(Color x, Color y, float t)
 	{
 		return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
 	}
 	constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
+
+/// A colour from its 8-bit components (0 to 255).
+constexpr Color Rgb(int r, int g, int b, int a = 255) { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
 } // namespace Engine

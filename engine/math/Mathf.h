@@ -1,3 +1,4 @@
+// engine/math: vectors, quaternions, rectangles, colours and random generators.
 #pragma once
 
 #include <algorithm>

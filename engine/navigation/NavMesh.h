@@ -1,3 +1,4 @@
+// engine/navigation: navigation meshes built at run time and their agents, on Recast/Detour.
 #pragma once
 
 #include <string>

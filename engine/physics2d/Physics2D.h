@@ -1,3 +1,4 @@
+// engine/physics2d: 2D physics: bodies, colliders, triggers, ray casts and overlaps on Box2D.
 #pragma once
 
 #include <cstdint>

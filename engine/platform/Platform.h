@@ -1,3 +1,5 @@
+// engine/platform: the device: data folder, preferences, analytics and social clients, reachability, web pages,
+// language.
 #pragma once
 
 #include <memory>

@@ -19,7 +19,9 @@ namespace
 {
 std::filesystem::path& FolderStorage()
 {
-	static std::filesystem::path folder = std::filesystem::temp_directory_path() / "korvo-data";
+	// Until the program sets its data folder: a folder named after the running program.
+	static std::filesystem::path folder =
+	    std::filesystem::temp_directory_path() / (std::string(program_invocation_short_name) + "-data");
 	return folder;
 }
 

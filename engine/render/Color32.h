@@ -23,7 +23,7 @@ struct Color32
 		const auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
 		return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 	}
-	Color ToColor() const { return Color::FromBytes(r, g, b, a); }
+	Color ToColor() const { return Rgb(r, g, b, a); }
 };
 
 } // namespace Engine

@@ -32,7 +32,7 @@ struct DisplayOptions
 	DisplayMode mode = DisplayMode::Auto;
 	int width = 540;
 	int height = 960;
-	std::string title = "Korvo";
+	std::string title;
 	/// Offscreen frames are drawn only when a screenshot or capture needs them, unless this is
 	/// set. A window draws every frame.
 	bool renderEveryFrame = false;

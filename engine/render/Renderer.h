@@ -1,3 +1,4 @@
+// engine/render: drawing: sprites, shapes, particles, trails, the camera, windows and offscreen frames.
 #pragma once
 
 #include <cstdint>

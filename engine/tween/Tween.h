@@ -1,3 +1,4 @@
+// engine/tween: tweens and sequences with eases.
 #pragma once
 
 #include <functional>

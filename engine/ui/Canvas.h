@@ -1,3 +1,5 @@
+// engine/ui: screen UI: canvases, rect layouts, text, images, buttons, toggles, sliders, scroll lists, developer
+// panels.
 #pragma once
 
 #include <string>

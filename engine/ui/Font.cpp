@@ -19,12 +19,7 @@ constexpr size_t kMaxOpenFaces = 48;
 
 struct FontCache
 {
-	std::filesystem::path directory = []
-	{
-		if (const char* env = std::getenv("KORVO_FONTS"); env && *env)
-			return std::filesystem::path(env);
-		return std::filesystem::path("/usr/share/fonts/truetype/dejavu");
-	}();
+	std::filesystem::path directory = "/usr/share/fonts/truetype/dejavu";
 	std::map<std::pair<int, int>, TTF_Font*> faces;
 	std::set<std::string> reported;
 };

@@ -20,7 +20,7 @@ public:
 		BoldItalic,
 	};
 
-	/// "/usr/share/fonts/truetype/dejavu" unless $KORVO_FONTS or SetDirectory says otherwise.
+	/// "/usr/share/fonts/truetype/dejavu" unless SetDirectory says otherwise.
 	static std::filesystem::path Directory();
 	static void SetDirectory(std::filesystem::path directory);
 	/// The regular face can be opened.

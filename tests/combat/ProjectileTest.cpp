@@ -89,15 +89,6 @@ protected:
 		const Vector3 up = shot->GetTransform()->Up();
 		return std::atan2(up.y, up.x) * Mathf::Rad2Deg;
 	}
-	static int Effects(std::string_view name)
-	{
-		std::vector<EffectObject*> found;
-		GameHierachy::Effect()->GetGameObject()->GetComponentsInChildren(found);
-		int count = 0;
-		for (const EffectObject* effect : found)
-			count += effect->GetGameObject()->GetName() == name;
-		return count;
-	}
 
 	static constexpr float kLine = 0.3f;
 	HeroActor* hero = nullptr;

@@ -54,15 +54,6 @@ protected:
 		slime->SetPosition(slime->GetPosition() + Vector3(at.x - body.x, at.y - body.y, 0));
 		return slime;
 	}
-	static int Effects(std::string_view name)
-	{
-		std::vector<EffectObject*> found;
-		GameHierachy::Effect()->GetGameObject()->GetComponentsInChildren(found);
-		int count = 0;
-		for (const EffectObject* effect : found)
-			count += effect->GetGameObject()->GetName() == name;
-		return count;
-	}
 
 	HeroActor* hero = nullptr;
 };

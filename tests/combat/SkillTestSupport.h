@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "game/combat/common/Layers.h"
+#include "game/combat/scene/EffectObject.h"
 #include "game/combat/scene/GameHierachy.h"
 #include "game/combat/scene/PoolManager.h"
 #include "game/combat/scene/ResourceManager.h"
@@ -61,6 +63,17 @@ public:
 class SkillTest : public UnitTest
 {
 protected:
+	/// How many effects of the name are out of their pool.
+	static int Effects(std::string_view name)
+	{
+		std::vector<EffectObject*> found;
+		GameHierachy::Effect()->GetGameObject()->GetComponentsInChildren(found);
+		int count = 0;
+		for (const EffectObject* effect : found)
+			count += effect->GetGameObject()->GetName() == name;
+		return count;
+	}
+
 	void SetUp() override
 	{
 		UnitTest::SetUp();

@@ -20,7 +20,7 @@ TEST(RichTextTest, TagsNestAndStyleTheirRuns)
 
 TEST(RichTextTest, ColoursInEveryWrittenForm)
 {
-	EXPECT_EQ(RichText::ParseColor("#4272BF"), Color::FromBytes(0x42, 0x72, 0xBF));
+	EXPECT_EQ(RichText::ParseColor("#4272BF"), Engine::Rgb(0x42, 0x72, 0xBF));
 	EXPECT_EQ(RichText::ParseColor("#FF000080"), (Color{1, 0, 0, 128 / 255.0f}));
 	EXPECT_EQ(RichText::ParseColor("#F00"), Color::Red());
 	EXPECT_EQ(RichText::ParseColor("red"), Color::Red());

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/DB/Table.h"
 #include "engine/Application.h"
 #include "engine/MainThread.h"
 #include "engine/Runtime.h"
@@ -24,6 +25,7 @@
 #include "game/flow/analytics/LogEventData.h"
 #include "game/flow/analytics/LogEventSystem.h"
 #include "game/flow/app/AppLaunch.h"
+#include "game/flow/app/GameScenes.h"
 #include "game/flow/app/Title.h"
 
 /// What reached an analytics module: events and user properties in the order they came.
@@ -161,4 +163,22 @@ protected:
 
 private:
 	std::vector<std::shared_ptr<Recorder>> m_recorders;
+};
+
+/// A fresh process with an offscreen phone display, the tables' start-up load and the game's scenes registered.
+class OffscreenFlowTest : public FlowTest
+{
+protected:
+	void SetUp() override
+	{
+		FlowTest::SetUp();
+		ASSERT_TRUE(StartOffscreenPlatform());
+		Korvo::Table::Table::Init();
+		GameScenes::Register();
+	}
+	void TearDown() override
+	{
+		FlowTest::TearDown();
+		Engine::Platform::Stop();
+	}
 };

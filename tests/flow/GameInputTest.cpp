@@ -20,7 +20,7 @@ using namespace Engine;
 namespace
 {
 /// The "Game" scene on an offscreen display of a phone's proportions, steered by a script.
-class GameInputTest : public FlowTest
+class GameInputTest : public OffscreenFlowTest
 {
 protected:
 	struct Call
@@ -31,20 +31,14 @@ protected:
 
 	void SetUp() override
 	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		GameScenes::Register();
+		OffscreenFlowTest::SetUp();
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
 		Game::Instance()->Init();
 		input = InputManager::Instance();
 		ASSERT_NE(input, nullptr);
 		input->InputAction = [this](bool joystick, Vector2 direction) { calls.push_back({joystick, direction}); };
 	}
-	void TearDown() override
-	{
-		FlowTest::TearDown();
-		Platform::Stop();
-	}
+	void TearDown() override { OffscreenFlowTest::TearDown(); }
 
 	ScriptedInput& Script()
 	{

@@ -32,15 +32,12 @@ public:
 
 /// The "Game" scene on an offscreen phone display (540 x 960), with the test choosing the
 /// current room, worked by scripted clicks.
-class ScreenTest : public FlowTest
+class ScreenTest : public OffscreenFlowTest
 {
 protected:
 	void SetUp() override
 	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		Korvo::Table::Table::Init();
-		GameScenes::Register();
+		OffscreenFlowTest::SetUp();
 		auto installed = std::make_unique<RoomBridge>();
 		bridge = installed.get();
 		IRunBridge::Install(std::move(installed));
@@ -48,8 +45,7 @@ protected:
 	void TearDown() override
 	{
 		IRunBridge::Install(nullptr);
-		FlowTest::TearDown();
-		Engine::Platform::Stop();
+		OffscreenFlowTest::TearDown();
 	}
 
 	/// Loads the scene and starts a game in it, as every load does.

@@ -34,15 +34,12 @@ namespace
 {
 /// The "Game" scene with the real skills, in a small walled room built by hand, the hero in the
 /// middle with the ability it starts a run with.
-class SkillsInGameTest : public FlowTest
+class SkillsInGameTest : public OffscreenFlowTest
 {
 protected:
 	void SetUp() override
 	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		Table::Init();
-		GameScenes::Register();
+		OffscreenFlowTest::SetUp();
 		ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
 		// What the game's set-up does, but for the room: this room is the test's own.
 		ResourceManager::Instance()->Initialize();
@@ -65,11 +62,7 @@ protected:
 		hero = UnitManager::Instance()->Player();
 		ASSERT_NE(hero, nullptr);
 	}
-	void TearDown() override
-	{
-		FlowTest::TearDown();
-		Platform::Stop();
-	}
+	void TearDown() override { OffscreenFlowTest::TearDown(); }
 	static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
 	static std::vector<MonsterActor*> Monsters(const char* key, std::initializer_list<Vector3> at)
 	{
@@ -151,22 +144,7 @@ TEST_F(SkillsInGameTest, AWokenArcherShootsArrowsAtTheHero)
 
 namespace
 {
-class FirstRoomTest : public FlowTest
-{
-protected:
-	void SetUp() override
-	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		Table::Init();
-		GameScenes::Register();
-	}
-	void TearDown() override
-	{
-		FlowTest::TearDown();
-		Platform::Stop();
-	}
-};
+using FirstRoomTest = OffscreenFlowTest;
 } // namespace
 
 TEST_F(FirstRoomTest, TheFirstRoomsMonstersFallToTheStartingSkill)

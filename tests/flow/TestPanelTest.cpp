@@ -36,22 +36,9 @@ namespace
 {
 /// The "Game" scene on an offscreen phone display, in the test mode or not, with a floor to walk
 /// on and the hero made as the game makes it.
-class TestPanelTest : public FlowTest
+class TestPanelTest : public OffscreenFlowTest
 {
 protected:
-	void SetUp() override
-	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		Table::Init();
-		GameScenes::Register();
-	}
-	void TearDown() override
-	{
-		FlowTest::TearDown();
-		Platform::Stop();
-	}
-
 	/// Loads the game scene with the test mode as given, then the floor and the hero.
 	void StartGame(bool testMode)
 	{

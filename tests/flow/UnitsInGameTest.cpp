@@ -85,15 +85,12 @@ public:
 };
 
 /// The "Game" scene on an offscreen phone display with a floor to walk on, steered by a script.
-class UnitsInGameTest : public FlowTest
+class UnitsInGameTest : public OffscreenFlowTest
 {
 protected:
 	void SetUp() override
 	{
-		FlowTest::SetUp();
-		ASSERT_TRUE(StartOffscreenPlatform());
-		Table::Init();
-		GameScenes::Register();
+		OffscreenFlowTest::SetUp();
 		IRunBridge::Install(std::make_unique<StartingAttackBridge>());
 		IActiveSkill::instantiate = [](UnitActor* owner, std::string_view key, int level)
 		{
@@ -121,8 +118,7 @@ protected:
 	{
 		IActiveSkill::instantiate = nullptr;
 		IRunBridge::Install(nullptr);
-		FlowTest::TearDown();
-		Platform::Stop();
+		OffscreenFlowTest::TearDown();
 	}
 	ScriptedInput& Script()
 	{

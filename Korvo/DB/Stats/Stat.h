@@ -1,3 +1,4 @@
+// Korvo/DB/Stats: the stat model: stats, modifiers and bundles.
 #pragma once
 
 #include <span>

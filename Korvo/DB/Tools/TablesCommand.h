@@ -1,3 +1,4 @@
+// Korvo/DB/Tools: authoring: sheet import, workbook reading, the sheet download and class generation.
 #pragma once
 
 #include <ostream>

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "Korvo/Pool/BasicPool.h"
 #include "Korvo/Pool/Experimentals/NotFoundPoolException.h"
 #include "Korvo/Pool/Experimentals/Spawner.h"
 #include "Korvo/Pool/Experimentals/UnsignedPoolException.h"
-#include "engine/Component.h"
 #include "engine/Ref.h"
 
 namespace Korvo::Experimentals
@@ -20,7 +18,7 @@ namespace Korvo::Experimentals
 ///
 /// Spawning an unknown or empty name throws (NotFoundPoolException, UnsignedPoolException), and
 /// so does returning an object whose name no spawner bears. Main thread only.
-class Pool : public Engine::Component
+class Pool : public BasicPool<Pool, Spawner>
 {
 public:
 	/// Set in the template; nothing reads it.
@@ -28,53 +26,18 @@ public:
 	/// Configured in the template, before Initialize.
 	std::vector<Spawner> spawners;
 
-	/// Registers the spawners by name in array order and preloads them; a later spawner of a
-	/// name already registered is skipped altogether. A second call does nothing.
-	void Initialize();
-
-	template <typename T> T* Spawn(std::string_view name) { return Find(name).template Spawn<T>(); }
-	template <typename T> T* Spawn(std::string_view name, Engine::Transform* parent)
-	{
-		return Spawn<T>(name, parent, Engine::Vector3::Zero());
-	}
-	template <typename T> T* Spawn(std::string_view name, Engine::Transform* parent, Engine::Vector3 position)
-	{
-		return Find(name).template Spawn<T>(parent, position);
-	}
-
-	/// Parks the object now with the spawner of its name; a null or destroyed object is ignored.
-	void Despawn(Engine::GameObject* object);
-	void Despawn(Engine::Component* handed) { Despawn(handed ? handed->GetGameObject() : nullptr); }
-	/// Parks it after `duration` seconds of game time, unless it is inactive or gone by then, or
-	/// has been returned and handed out again meanwhile.
-	void Despawn(Engine::GameObject* object, float duration);
-	void Despawn(Engine::Component* handed, float duration)
-	{
-		Despawn(handed ? handed->GetGameObject() : nullptr, duration);
-	}
-	void DespawnAll();
-	void DespawnAll(std::string_view name);
-
-	/// False when no spawner bears the object's name.
-	bool IsSpawned(const Engine::GameObject* object) const;
-	bool IsSpawned(const Engine::Component* handed) const { return handed && IsSpawned(handed->GetGameObject()); }
-	bool IsSpawned(std::string_view name) const;
-	bool IsContains(std::string_view name) const;
 	/// The spawner registered under the name, or null.
-	const Spawner* GetSpawner(std::string_view name) const;
+	const Spawner* GetSpawner(std::string_view name) const { return Lookup(name); }
 
 	/// Registers the pool and its spawner record for templates.
 	static void RegisterType();
 
-protected:
-	bool WantsUpdates() const override { return false; }
-
 private:
-	Spawner& Find(std::string_view name);
-	Spawner* Lookup(std::string_view name);
-
-	/// Indexes into spawners, by name.
-	std::map<std::string, size_t, std::less<>> m_spawnDic;
+	friend class BasicPool<Pool, Spawner>;
+	std::vector<Spawner>& Spawners() { return spawners; }
+	const std::vector<Spawner>& Spawners() const { return spawners; }
+	Spawner* SpawnerToSpawn(std::string_view name);
+	void ReturnUnknown(Engine::GameObject* object);
 };
 
 } // namespace Korvo::Experimentals

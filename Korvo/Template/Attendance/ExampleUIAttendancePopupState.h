@@ -1,3 +1,4 @@
+// Korvo/Template/Attendance: the 7-day attendance popup.
 #pragma once
 
 #include "Korvo/Template/Attendance/ExampleUIAttendancePopupModel.h"

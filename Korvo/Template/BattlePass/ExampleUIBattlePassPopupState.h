@@ -1,3 +1,4 @@
+// Korvo/Template/BattlePass: the battle-pass popup.
 #pragma once
 
 #include "Korvo/Template/BattlePass/ExampleUIBaseBattlePassPopupState.h"

@@ -1,3 +1,4 @@
+// Korvo/Template/Demo: the demo application: boot, states, lobby and toasts.
 #pragma once
 
 namespace Korvo::Demo

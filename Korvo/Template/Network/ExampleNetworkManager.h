@@ -1,3 +1,4 @@
+// Korvo/Template/Network: the demo's loopback network layer.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Korvo/Template/Options: the option-family popups: options, language, cloud data.
 #pragma once
 
 #include "Korvo/Template/Options/ExampleUIOptionPopupModel.h"

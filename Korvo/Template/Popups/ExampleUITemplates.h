@@ -1,3 +1,4 @@
+// Korvo/Template/Popups: the template popups in the parameter, model, state and view pattern, and their templates.
 #pragma once
 
 namespace Korvo::UI

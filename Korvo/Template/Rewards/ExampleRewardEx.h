@@ -1,3 +1,4 @@
+// Korvo/Template/Rewards: rewards and the reward popups.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// Korvo/Template/Samples: the framework's sample components: sound, sequencer, local save.
 #pragma once
 
 #include "engine/Component.h"

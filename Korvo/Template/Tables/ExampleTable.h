@@ -1,3 +1,4 @@
+// Korvo/Template/Tables: the ten template tables (generated row classes) and their keys.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Korvo/Template/UserData: the template user data: user, system, options, attendance, battle pass, saved as one file.
 #pragma once
 
 #include <memory>

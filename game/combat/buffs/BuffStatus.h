@@ -1,3 +1,4 @@
+// game/combat/buffs: timed buffs.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// game/combat/common: combat's shared types: teams, layers, masks, constants, settings, interfaces.
 #pragma once
 
 /// Names the game shares: the user data file and the hero's registry tag.

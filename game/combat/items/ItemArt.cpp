@@ -8,6 +8,7 @@
 
 using Engine::BitmapPainter;
 using Engine::Color;
+using Engine::Rgb;
 using Engine::Vector2;
 
 namespace
@@ -15,12 +16,6 @@ namespace
 constexpr int kSize = 64;
 /// A 64-pixel picture is 0.64 world units across.
 constexpr float kPixelsPerUnit = 100.0f;
-
-constexpr Color Rgb(int r, int g, int b, int a = 255)
-{
-	return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-	                        static_cast<uint8_t>(a));
-}
 
 const Color kOutline = Rgb(28, 24, 36);
 const Color kShine = Rgb(255, 255, 255, 220);

@@ -1,3 +1,4 @@
+// game/combat/items: drop items and their pickup.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// game/combat/scene: the game scene's managers: camera, input, UI, pools, resources, effects, pause.
 #pragma once
 
 /// Makes the combat code known to the engine: its component and settings types (for templates,

@@ -1,3 +1,5 @@
+// game/combat/skills: active skills, skill objects (projectiles, domes, shields) and targeting; `conditions/`,
+// `actions/`, `actions/Zelto/`.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// game/combat/units: the units: actors, registry, k-d tree, unit grid, stats in use, spawner.
 #pragma once
 
 #include <memory>

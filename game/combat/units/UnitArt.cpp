@@ -8,6 +8,7 @@
 
 using Engine::BitmapPainter;
 using Engine::Color;
+using Engine::Rgb;
 using Engine::Rect;
 using Engine::Vector2;
 
@@ -17,12 +18,6 @@ constexpr int kSize = 128;
 constexpr float kPixelsPerUnit = 128.0f;
 /// Bodies stand on this point: the middle of their feet.
 constexpr Vector2 kFeetPivot{0.5f, 0.1f};
-
-constexpr Color Rgb(int r, int g, int b, int a = 255)
-{
-	return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-	                        static_cast<uint8_t>(a));
-}
 
 const Color kOutline = Rgb(28, 24, 36);
 const Color kWhite = Rgb(250, 250, 250);

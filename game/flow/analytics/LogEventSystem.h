@@ -1,3 +1,4 @@
+// game/flow/analytics: analytics events, user properties, the funnel and the session clocks.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// game/flow/app: the application, title and game scenes, sessions.
 #pragma once
 
 #include <functional>

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "Korvo/Core/KorvoProgram.h"
 #include "Korvo/Services/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -60,9 +61,9 @@ void GameScenes::Register()
 
 Engine::AppDescription GameScenes::Program()
 {
-	Engine::AppDescription app;
-	app.name = "korvo-game";
-	app.summary = "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.";
+	Engine::AppDescription app = Korvo::KorvoProgram::Describe(
+	    "korvo-game",
+	    "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.");
 	app.firstScene = kFirstScene;
 	app.registerContent = Register;
 	app.switches = Switches();

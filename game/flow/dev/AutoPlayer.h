@@ -1,3 +1,4 @@
+// game/flow/dev: developer tools: test panel, statistics, autoplay.
 #pragma once
 
 #include <memory>

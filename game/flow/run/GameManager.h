@@ -1,3 +1,4 @@
+// game/flow/run: a run: game manager and system, rooms, locations, progression, message bus, upgrades.
 #pragma once
 
 #include <map>

@@ -1,3 +1,4 @@
+// game/flow/save: play records, preference values and user data.
 #pragma once
 
 /// The play records in the device preferences: counts of games, sessions, wins and fails,

@@ -11,6 +11,7 @@
 
 using Engine::BitmapPainter;
 using Engine::Color;
+using Engine::Rgb;
 using Engine::Rect;
 using Engine::Vector2;
 
@@ -19,12 +20,6 @@ namespace
 constexpr int kIconSize = 128;
 constexpr int kPanelSize = 96;
 constexpr float kPanelBorder = 32.0f;
-
-constexpr Color Rgb(int r, int g, int b, int a = 255)
-{
-	return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-	                        static_cast<uint8_t>(a));
-}
 
 const Color kInk = Rgb(24, 22, 34);
 const Color kWhite = Rgb(250, 250, 250);

@@ -25,8 +25,8 @@ using Engine::Vector2;
 namespace
 {
 const Color kBackdrop{0.04f, 0.04f, 0.09f, 0.82f};
-const Color kTitle = Color::FromBytes(255, 214, 90);
-const Color kLabel = Color::FromBytes(210, 215, 230);
+const Color kTitle = Engine::Rgb(255, 214, 90);
+const Color kLabel = Engine::Rgb(210, 215, 230);
 constexpr Vector2 kCardSize{960.0f, 300.0f};
 
 RectTransform* RectOf(GameObject* object)

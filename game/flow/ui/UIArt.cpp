@@ -6,17 +6,12 @@
 
 using Engine::BitmapPainter;
 using Engine::Color;
+using Engine::Rgb;
 using Engine::Vector2;
 
 namespace
 {
 constexpr int kSize = 128;
-
-constexpr Color Rgb(int r, int g, int b, int a = 255)
-{
-	return Color::FromBytes(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b),
-	                        static_cast<uint8_t>(a));
-}
 
 const Color kOutline = Rgb(28, 24, 36);
 

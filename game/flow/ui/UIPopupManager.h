@@ -1,3 +1,4 @@
+// game/flow/ui: the game's HUD, popups and floating texts.
 #pragma once
 
 #include <algorithm>
