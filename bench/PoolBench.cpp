@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/combat/scene/CombatRegistry.h"
 
 namespace
 {
@@ -21,6 +22,8 @@ Pool* MakePool(int preload)
 {
 	Engine::Log::SetConsoleEnabled(false);
 	Engine::Runtime::Instance().Reset();
+	// The bullet template holds the combat components.
+	CombatRegistry::Register();
 	Pool::RegisterType();
 	Pool* pool = Engine::GameObject::Create("BulletPool")->AddComponent<Pool>();
 	Spawner spawner;

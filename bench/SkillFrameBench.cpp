@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "Korvo/DB/Table.h"
+#include "bench/AimReporter.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -131,10 +133,31 @@ BENCHMARK(BM_RoomFrame)
     ->Args({300, 2000})
     ->Args({300, 0})
     ->Args({0, 2000})
+    ->Args({1000, 5000})
     ->Repetitions(9)
     ->ComputeStatistics("min", Fastest)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+void Aims(const AimReporter& reporter)
+{
+	const auto frame = [&](const char* crowd, const char* what, double aim, const char* aimText)
+	{
+		const std::string name = std::string("BM_RoomFrame/") + crowd + "/repeats:9_min";
+		if (const benchmark::BenchmarkReporter::Run* run = reporter.Find(name))
+		{
+			const double ms = run->GetAdjustedRealTime();
+			AimReporter::Print(what, ms, "ms", aimText, ms < aim);
+		}
+	};
+	frame("monsters:300/projectiles:2000", "a room frame, 300 monsters and 2,000 projectiles (fastest)", 1.0,
+	      "under 1 ms");
+	frame("monsters:1000/projectiles:5000", "a room frame, 1,000 monsters and 5,000 projectiles (fastest)", 4.0,
+	      "under 4 ms");
+}
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	return RunWithAims(argc, argv, Aims);
+}

@@ -1,17 +1,22 @@
 // A whole chapter played headless by the game program itself: one autoplayed run of chapter 1 by a
 // hero whose permanent upgrades are all bought, so that it goes through most or all of the rooms
-// ("rooms" is where the run ended, "cleared" 1 when it beat the last boss). The figure to read is "x_real_time":
-// seconds of play per second of wall clock.
+// ("rooms" is where the run ended, "cleared" 1 when it beat the last boss). The figure to read is
+// "x_real_time": seconds of play per second of wall clock, whose median over the four seeds is
+// the aim. "Startup" times the program from its start to the end of its first frame; the
+// largest resident size of the game's processes is printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/AimReporter.h"
 #include "engine/platform/Preferences.h"
 
 namespace
@@ -89,8 +94,64 @@ void WholeChapter(benchmark::State& state)
 	state.counters["cleared"] = ending.cleared ? 1 : 0;
 	state.counters["x_real_time"] = ending.playSeconds * static_cast<double>(state.iterations()) / wallSeconds;
 }
+
+/// The game program to its first frame and out, headless, on a fresh data folder.
+void Startup(benchmark::State& state)
+{
+	for (auto _ : state)
+	{
+		state.PauseTiming();
+		std::string pattern = (std::filesystem::temp_directory_path() / "korvo-bench-XXXXXX").string();
+		const std::filesystem::path dir = mkdtemp(pattern.data());
+		const std::string command = std::string("'") + KORVO_GAME_BINARY +
+		                            "' --headless --frames 1 --seed 1 --data-dir '" + dir.string() +
+		                            "' >/dev/null 2>&1";
+		state.ResumeTiming();
+		if (std::system(command.c_str()) != 0)
+			state.SkipWithError("the game program failed");
+		state.PauseTiming();
+		std::filesystem::remove_all(dir);
+		state.ResumeTiming();
+	}
+}
+
+double Median(std::vector<double> values)
+{
+	std::sort(values.begin(), values.end());
+	const size_t middle = values.size() / 2;
+	return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+void Aims(const AimReporter& reporter)
+{
+	std::vector<double> speeds;
+	for (const benchmark::BenchmarkReporter::Run* run : reporter.Starting("WholeChapter/seed:"))
+		if (const auto speed = run->counters.find("x_real_time"); speed != run->counters.end())
+			speeds.push_back(speed->second.value);
+	if (!speeds.empty())
+	{
+		const double median = Median(speeds);
+		AimReporter::Print("a whole chapter headless, times real time (median of " + std::to_string(speeds.size()) +
+		                       " seeds)",
+		                   median, "x", "at least 1000", median >= 1000.0);
+	}
+	if (const benchmark::BenchmarkReporter::Run* run = reporter.Find("Startup/iterations:10"))
+	{
+		const double ms = run->GetAdjustedRealTime();
+		AimReporter::Print("start-up to the first frame, headless", ms, "ms", "under 50 ms", ms < 50.0);
+	}
+	// The largest resident size of any process this program waited for: the game's runs.
+	rusage children{};
+	getrusage(RUSAGE_CHILDREN, &children);
+	const double megabytes = static_cast<double>(children.ru_maxrss) / 1024.0;
+	AimReporter::Print("resident memory of a headless run, at most", megabytes, "MB", "under 50 MB", megabytes < 50.0);
+}
 } // namespace
 
 BENCHMARK(WholeChapter)->ArgName("seed")->DenseRange(1, 4)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(Startup)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+	return RunWithAims(argc, argv, Aims);
+}

@@ -38,11 +38,8 @@ void RequestStop(int)
 class RunnerSystem final : public EngineSystem
 {
 public:
-	void EndFrame() override
-	{
-		if (g_stopRequested)
-			Application::Instance().Quit();
-	}
+	// Asked also while the application is paused, so a stop is heard in the background too.
+	bool WantsQuit() const override { return g_stopRequested != 0; }
 	void ApplicationPaused(bool paused) override
 	{
 		if (paused)

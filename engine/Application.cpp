@@ -53,15 +53,22 @@ void Application::RemoveSystem(EngineSystem* system)
 	m_systems.erase(std::remove(m_systems.begin(), m_systems.end(), system), m_systems.end());
 }
 
-void Application::RunFrame(double unscaledDelta)
+bool Application::RunFrame(double unscaledDelta)
 {
 	Runtime& runtime = Runtime::Instance();
 	RoutineScheduler& routines = RoutineScheduler::Instance();
 	// Copy: a system may remove itself.
 	const std::vector<EngineSystem*> systems = m_systems;
 
+	ResumeWhenDue();
 	for (EngineSystem* system : systems)
 		system->BeginFrame();
+	if (m_paused)
+	{
+		for (EngineSystem* system : systems)
+			m_quit = m_quit || system->WantsQuit();
+		return false;
+	}
 	MainThread::RunPending();
 	Time::BeginFrame(unscaledDelta);
 	runtime.RunStarts();
@@ -91,39 +98,45 @@ void Application::RunFrame(double unscaledDelta)
 	for (EngineSystem* system : systems)
 	{
 		system->EndFrame();
-		if (system->WantsQuit())
-			m_quit = true;
+		m_quit = m_quit || system->WantsQuit();
 	}
+	return true;
 }
 
 void Application::Run(int64_t maxFrames, bool realTime)
 {
 	using Clock = std::chrono::steady_clock;
-	const auto frameTime = std::chrono::duration<double>(kHeadlessFrameTime);
+	// How often a paused application without a window looks whether it is back.
+	constexpr auto kPausedPoll = std::chrono::milliseconds(10);
 	// Frames paced by the clock never stall for another thread; headless frames wait for the
 	// results they were promised, so that every headless run is the same.
 	const auto frameWait = MainThread::FrameWait();
 	if (realTime)
 		MainThread::SetFrameWait(std::chrono::milliseconds(0));
 	auto last = Clock::now();
-	for (int64_t frame = 0; !m_quit && (maxFrames < 0 || frame < maxFrames); ++frame)
+	for (int64_t frame = 0; !m_quit && (maxFrames < 0 || frame < maxFrames);)
 	{
 		double delta = kHeadlessFrameTime;
 		if (realTime)
 		{
-			const auto next = last + std::chrono::duration_cast<Clock::duration>(frameTime);
-			std::this_thread::sleep_until(next);
+			const auto frameTime = std::chrono::duration<double>(1.0 / std::max(1, m_targetFrameRate));
+			std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(frameTime));
 			const auto now = Clock::now();
 			delta = std::chrono::duration<double>(now - last).count();
 			last = now;
 		}
-		RunFrame(delta);
+		if (RunFrame(delta))
+			++frame;
+		else if (!realTime)
+			std::this_thread::sleep_for(kPausedPoll);
 	}
 	MainThread::SetFrameWait(frameWait);
 }
 
 void Application::SetPaused(bool paused)
 {
+	if (!paused)
+		m_resumeAt = -1.0;
 	if (m_paused == paused)
 		return;
 	m_paused = paused;
@@ -141,6 +154,31 @@ void Application::Fail(const std::string& reason)
 	m_quit = true;
 }
 
+void Application::GoToBackground(double seconds)
+{
+	SetPaused(true);
+	m_resumeAt = Time::RealtimeSinceStartup() + std::max(0.0, seconds);
+	if (!Time::UsesBootClock())
+		Time::AddBackgroundTime(std::max(0.0, seconds));
+}
+
+void Application::ResumeWhenDue()
+{
+	if (m_resumeAt >= 0.0 && Time::RealtimeSinceStartup() >= m_resumeAt)
+		SetPaused(false);
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond)
+{
+	m_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+void Application::WindowInBackground(bool inBackground)
+{
+	if (!m_runInBackground)
+		SetPaused(inBackground);
+}
+
 void Application::Shutdown()
 {
 	Runtime::Instance().SendApplicationQuit();
@@ -155,6 +193,9 @@ void Application::Shutdown()
 	m_quit = false;
 	m_paused = false;
 	m_failure.clear();
+	m_resumeAt = -1.0;
+	m_targetFrameRate = kDefaultFrameRate;
+	m_runInBackground = true;
 }
 
 } // namespace Engine

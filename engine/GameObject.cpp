@@ -61,6 +61,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
 	Component* added = component.get();
 	added->m_gameObject = this;
 	m_components.push_back(std::move(component));
+	ForgetTypeLookups();
 	Runtime::Instance().OnAttached(*added);
 	return added;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +25,7 @@ public:
 	/// An active object under `parent`, or a root of the active scene.
 	static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
 	/// An object whose transform is of type T (a rect transform for UI).
-	template <typename T>
-	static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
+	template <typename T> static GameObject* CreateWith(std::string name, Transform* parent = nullptr);
 	/// Destroys an object or component at the end of the frame.
 	static void Destroy(Object* object);
 	/// Marks a root object (or the root of this one) to survive scene loads.
@@ -46,8 +47,7 @@ public:
 	void SetActive(bool active);
 	Scene* GetScene() const;
 
-	template <typename T, typename... Args>
-	T* AddComponent(Args&&... args)
+	template <typename T, typename... Args> T* AddComponent(Args&&... args)
 	{
 		static_assert(std::is_base_of_v<Component, T>);
 		return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -55,24 +55,30 @@ public:
 	/// Adds a component made elsewhere (the type registry of templates).
 	Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-	template <typename T>
-	T* GetComponent() const
+	/// Lookups by type are answered from a per-object record of which components are of that
+	/// type, kept until the object's components change: a dynamic_cast over every component on
+	/// every lookup was the largest cost of a frame.
+	template <typename T> T* GetComponent() const
 	{
-		for (const auto& component : m_components)
-			if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
-				return typed;
-		return nullptr;
+		if (m_components.size() > kRecordedComponents)
+			return FindComponent<T>();
+		const uint64_t matches = Matches<T>();
+		return matches ? As<T>(m_components[static_cast<size_t>(std::countr_zero(matches))].get()) : nullptr;
 	}
-	template <typename T>
-	void GetComponents(std::vector<T*>& out) const
+	template <typename T> void GetComponents(std::vector<T*>& out) const
 	{
-		for (const auto& component : m_components)
-			if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
-				out.push_back(typed);
+		if (m_components.size() > kRecordedComponents)
+		{
+			for (const auto& component : m_components)
+				if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
+					out.push_back(typed);
+			return;
+		}
+		for (uint64_t matches = Matches<T>(); matches; matches &= matches - 1)
+			out.push_back(As<T>(m_components[static_cast<size_t>(std::countr_zero(matches))].get()));
 	}
 	/// Depth first, this object included; inactive objects only on request.
-	template <typename T>
-	T* GetComponentInChildren(bool includeInactive = false) const
+	template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
 	{
 		if (!includeInactive && !IsActiveInHierarchy())
 			return nullptr;
@@ -83,8 +89,7 @@ public:
 				return found;
 		return nullptr;
 	}
-	template <typename T>
-	void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
+	template <typename T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const
 	{
 		if (!includeInactive && !IsActiveInHierarchy())
 			return;
@@ -92,8 +97,7 @@ public:
 		for (Transform* child : m_transform->Children())
 			child->GetGameObject()->GetComponentsInChildren(out, includeInactive);
 	}
-	template <typename T>
-	T* GetComponentInParent() const
+	template <typename T> T* GetComponentInParent() const
 	{
 		for (const Transform* at = m_transform; at; at = at->GetParent())
 			if (T* found = at->GetGameObject()->GetComponent<T>())
@@ -111,8 +115,47 @@ public:
 private:
 	friend class Runtime;
 	friend class Transform;
+	/// Which components (by place, at most this many) are of one type and not being destroyed.
+	struct TypeLookup
+	{
+		const void* type;
+		uint64_t matches;
+	};
+	static constexpr size_t kRecordedComponents = 64;
+	template <typename T> static inline const char kTypeKey = 0;
+
 	explicit GameObject(std::string name) : m_name(std::move(name)) {}
 	Component* Attach(std::unique_ptr<Component> component);
+	/// Called whenever a component is added, removed or marked for destruction.
+	void ForgetTypeLookups() { m_typeLookups.clear(); }
+
+	template <typename T> static T* As(Component* component)
+	{
+		if constexpr (std::is_base_of_v<Component, T>)
+			return static_cast<T*>(component);
+		else
+			return dynamic_cast<T*>(component);
+	}
+	template <typename T> T* FindComponent() const
+	{
+		for (const auto& component : m_components)
+			if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroying())
+				return typed;
+		return nullptr;
+	}
+	template <typename T> uint64_t Matches() const
+	{
+		const void* type = &kTypeKey<T>;
+		for (const TypeLookup& lookup : m_typeLookups)
+			if (lookup.type == type)
+				return lookup.matches;
+		uint64_t matches = 0;
+		for (size_t i = 0; i < m_components.size(); ++i)
+			if (dynamic_cast<T*>(m_components[i].get()) && !m_components[i]->IsDestroying())
+				matches |= uint64_t{1} << i;
+		m_typeLookups.push_back({type, matches});
+		return matches;
+	}
 
 	std::string m_name;
 	std::string m_tag = "Untagged";
@@ -122,10 +165,10 @@ private:
 	int m_slot = -1; // index in the runtime's object list
 	Transform* m_transform = nullptr;
 	std::vector<std::unique_ptr<Component>> m_components;
+	mutable std::vector<TypeLookup> m_typeLookups;
 };
 
-template <typename T>
-GameObject* GameObject::CreateWith(std::string name, Transform* parent)
+template <typename T> GameObject* GameObject::CreateWith(std::string name, Transform* parent)
 {
 	GameObject* object = Create(std::move(name), parent);
 	auto transform = std::make_unique<T>();
@@ -139,23 +182,21 @@ GameObject* GameObject::CreateWith(std::string name, Transform* parent)
 				sibling = transform.get();
 	object->m_transform = transform.get();
 	object->m_components.front() = std::move(transform);
+	object->ForgetTypeLookups();
 	return object;
 }
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
 	return m_gameObject->GetComponent<T>();
 }
 
-template <typename T>
-T* Component::GetComponentInParent() const
+template <typename T> T* Component::GetComponentInParent() const
 {
 	return m_gameObject->GetComponentInParent<T>();
 }
 
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* Component::GetComponentInChildren(bool includeInactive) const
 {
 	return m_gameObject->GetComponentInChildren<T>(includeInactive);
 }

@@ -234,10 +234,13 @@ void Runtime::Destroy(Object* object)
 		return;
 	}
 	object->m_destroying = true;
+	if (auto* component = dynamic_cast<Component*>(object))
+		component->GetGameObject()->ForgetTypeLookups();
 	if (auto* gameObject = dynamic_cast<GameObject*>(object))
 	{
 		for (const auto& component : gameObject->m_components)
 			component->m_destroying = true;
+		gameObject->ForgetTypeLookups();
 		for (Transform* child : gameObject->m_transform->m_children)
 			Destroy(child->m_gameObject);
 	}
@@ -278,6 +281,7 @@ void Runtime::TearDownComponent(Component& component)
 	if (&component == object.m_transform)
 		return;
 	component.m_destroying = true;
+	object.ForgetTypeLookups();
 	Deactivate(component);
 	component.StopAllCoroutines();
 	if (component.m_destroyToken)
@@ -289,6 +293,7 @@ void Runtime::TearDownComponent(Component& component)
 	                                [&component](const auto& owned) { return owned.get() == &component; });
 	if (found != components.end())
 		components.erase(found);
+	object.ForgetTypeLookups();
 }
 
 void Runtime::TearDown(GameObject& object)

@@ -18,6 +18,12 @@ void Templates::RegisterBuilder(const std::string& path, Template::Builder build
 	s_builders[path] = Template::FromBuilder(std::move(builder));
 }
 
+void Templates::RemoveBuilder(std::string_view path)
+{
+	if (const auto found = s_builders.find(path); found != s_builders.end())
+		s_builders.erase(found);
+}
+
 const Templates::Entry& Templates::Fetch(std::string_view path)
 {
 	if (s_generation != Resources::Generation())

@@ -22,6 +22,8 @@ public:
 	/// A builder takes the place of any file of that path. It returns the root it made under
 	/// `parent`, or null.
 	static void RegisterBuilder(const std::string& path, Template::Builder builder);
+	/// The path is served by its file again.
+	static void RemoveBuilder(std::string_view path);
 
 	/// The template of a path, parsed once; null when there is none, with a log line naming the
 	/// path and, for a malformed file, the file, object, component and field at fault.

@@ -33,6 +33,7 @@ public:
 
 	/// Real time from the boot clock (a window) or from the simulated frames (headless, tests).
 	static void UseBootClock(bool useBootClock);
+	static bool UsesBootClock() { return s_bootClock; }
 	/// Moves the simulated real-time clock on without frames, as time spent in the background.
 	static void AddBackgroundTime(double seconds) { s_backgroundTime += seconds; }
 

@@ -16,6 +16,15 @@ float SafeInverse(float v)
 }
 } // namespace
 
+void Transform::Forget()
+{
+	if (m_kept == 0)
+		return;
+	m_kept = 0;
+	for (Transform* child : m_children)
+		child->Forget();
+}
+
 void Transform::Detach()
 {
 	if (!m_parent)
@@ -23,6 +32,7 @@ void Transform::Detach()
 	auto& siblings = m_parent->m_children;
 	siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
 	m_parent = nullptr;
+	Forget();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -38,6 +48,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 	const Transform* oldParent = m_parent;
 	Detach();
 	m_parent = parent;
+	Forget();
 	if (parent)
 		parent->m_children.push_back(this);
 	else
@@ -47,8 +58,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 		SetPosition(position);
 		SetRotation(rotation);
 		const Vector3 parentScale = parent ? parent->GetLossyScale() : Vector3::One();
-		m_localScale = {scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
-		                scale.z * SafeInverse(parentScale.z)};
+		SetLocalScale({scale.x * SafeInverse(parentScale.x), scale.y * SafeInverse(parentScale.y),
+		               scale.z * SafeInverse(parentScale.z)});
 	}
 	OnParentChanged(oldParent);
 	const bool nowActive = object.IsActiveInHierarchy();
@@ -123,28 +134,48 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const
 
 Vector3 Transform::GetPosition() const
 {
-	return m_parent ? m_parent->TransformPoint(m_localPosition) : m_localPosition;
+	if (!(m_kept & kPosition))
+	{
+		if (m_parent)
+		{
+			m_parent->GetPosition(); // kept above before it is kept here
+			m_position = m_parent->TransformPoint(m_localPosition);
+		}
+		else
+			m_position = m_localPosition;
+		m_kept |= kPosition;
+	}
+	return m_position;
 }
 
 void Transform::SetPosition(Vector3 position)
 {
-	m_localPosition = m_parent ? m_parent->InverseTransformPoint(position) : position;
+	SetLocalPosition(m_parent ? m_parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::GetRotation() const
 {
-	return m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+	if (!(m_kept & kRotation))
+	{
+		m_rotation = m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+		m_kept |= kRotation;
+	}
+	return m_rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation)
 {
-	m_localRotation = m_parent ? m_parent->GetRotation().Inverse() * rotation : rotation;
+	SetLocalRotation(m_parent ? m_parent->GetRotation().Inverse() * rotation : rotation);
 }
 
 Vector3 Transform::GetLossyScale() const
 {
-	const Vector3 parentScale = m_parent ? m_parent->GetLossyScale() : Vector3::One();
-	return Vector3::Scale(parentScale, m_localScale);
+	if (!(m_kept & kScale))
+	{
+		m_lossyScale = Vector3::Scale(m_parent ? m_parent->GetLossyScale() : Vector3::One(), m_localScale);
+		m_kept |= kScale;
+	}
+	return m_lossyScale;
 }
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +33,13 @@ public:
 	bool IsChildOf(const Transform* ancestor) const;
 
 	Vector3 GetLocalPosition() const { return m_localPosition; }
-	void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+	void SetLocalPosition(Vector3 position) { Store(m_localPosition, position); }
 	Quaternion GetLocalRotation() const { return m_localRotation; }
-	void SetLocalRotation(Quaternion rotation) { m_localRotation = rotation; }
+	void SetLocalRotation(Quaternion rotation) { Store(m_localRotation, rotation); }
 	Vector3 GetLocalScale() const { return m_localScale; }
-	void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+	void SetLocalScale(Vector3 scale) { Store(m_localScale, scale); }
 	Vector3 GetLocalEulerAngles() const { return m_localRotation.EulerAngles(); }
-	void SetLocalEulerAngles(Vector3 degrees) { m_localRotation = Quaternion::Euler(degrees); }
+	void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
 
 	Vector3 GetPosition() const;
 	void SetPosition(Vector3 position);
@@ -67,6 +68,26 @@ protected:
 private:
 	friend class GameObject;
 	friend class Runtime;
+	/// The world position, rotation and scale are kept once worked out, until this transform or
+	/// one above it changes; each is worked out as before, so the values are the same to the bit.
+	/// A transform keeps one only while its parent keeps it too, so a change stops going down
+	/// the tree at a transform that keeps nothing.
+	enum Kept : unsigned char
+	{
+		kPosition = 1,
+		kRotation = 2,
+		kScale = 4,
+	};
+
+	template <typename Value> void Store(Value& local, const Value& value)
+	{
+		if (std::memcmp(&local, &value, sizeof(Value)) == 0)
+			return;
+		local = value;
+		Forget();
+	}
+	/// Drops what this transform and those under it keep.
+	void Forget();
 	void Detach();
 
 	Transform* m_parent = nullptr;
@@ -74,6 +95,10 @@ private:
 	Vector3 m_localPosition;
 	Quaternion m_localRotation;
 	Vector3 m_localScale = Vector3::One();
+	mutable Vector3 m_position;
+	mutable Quaternion m_rotation;
+	mutable Vector3 m_lossyScale;
+	mutable unsigned char m_kept = 0;
 };
 
 } // namespace Engine

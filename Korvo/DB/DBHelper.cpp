@@ -56,7 +56,7 @@ std::string RemoveAll(std::string_view text, std::string_view part)
 
 bool IsMarker(std::string_view cell)
 {
-	return cell == DBHelper::IgnoreToken || cell == DBHelper::IgnoreToken2;
+	return DBHelper::IsToken(cell, DBHelper::IgnoreToken) || DBHelper::IsToken(cell, DBHelper::IgnoreToken2);
 }
 
 /// from_chars for a whole trimmed text, a leading '+' allowed.
@@ -101,12 +101,12 @@ std::map<int, FieldInfo> DBHelper::CreateFieldInfos(const SheetGrid& grid)
 			break;
 		if (cells.empty() || IsMarker(cells[0]))
 			continue;
-		if (cells[0] == FieldNameToken)
+		if (IsToken(cells[0], FieldNameToken))
 		{
 			UpdateFieldInfo(cells, infos, FieldNameToken);
 			names = true;
 		}
-		else if (cells[0] == FieldTypeToken)
+		else if (IsToken(cells[0], FieldTypeToken))
 		{
 			UpdateFieldInfo(cells, infos, FieldTypeToken);
 			types = true;
@@ -185,12 +185,82 @@ bool DBHelper::ParseFieldType(std::string_view text, FieldInfo& info)
 	return false;
 }
 
+std::string DBHelper::GetVariableTypeFor(BasicFieldType type)
+{
+	std::string name(TypeName(type));
+	switch (type)
+	{
+	case BasicFieldType::Bool:
+	case BasicFieldType::Int:
+	case BasicFieldType::Float:
+	case BasicFieldType::Double:
+	case BasicFieldType::Long:
+	case BasicFieldType::ULong:
+	case BasicFieldType::String:
+	case BasicFieldType::Enum:
+		for (char& c : name)
+			c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+		return name;
+	default:
+		return name;
+	}
+}
+
+std::string DBHelper::GetVariableTypeFor(const FieldInfo& info)
+{
+	const std::string type = info.type == BasicFieldType::Enum ? info.enumName : GetVariableTypeFor(info.type);
+	if (info.isList)
+		return "List<" + type + ">";
+	if (info.is2DList)
+		return "List<List<" + type + ">>";
+	return type;
+}
+
+bool DBHelper::IsEngineObjectType(BasicFieldType type)
+{
+	return type == BasicFieldType::GameObject || type == BasicFieldType::Texture2D ||
+	       type == BasicFieldType::Material || type == BasicFieldType::AudioClip;
+}
+
+bool DBHelper::IsEngineObjectType(std::string_view typeName)
+{
+	for (const BasicFieldType type :
+	     {BasicFieldType::GameObject, BasicFieldType::Texture2D, BasicFieldType::Material, BasicFieldType::AudioClip})
+		if (typeName == TypeName(type))
+			return true;
+	return false;
+}
+
+std::string DBHelper::GetDefaultValueForType(BasicFieldType type)
+{
+	const auto has = [type](BasicFieldType bit) { return (static_cast<int>(type) & static_cast<int>(bit)) != 0; };
+	if (has(BasicFieldType::Vector2))
+		return "(0,0)";
+	if (has(BasicFieldType::Vector3))
+		return "(0,0,0)";
+	if (has(BasicFieldType::Vector4))
+		return "(0,0,0,0)";
+	if (has(BasicFieldType::String))
+		return "";
+	if (has(BasicFieldType::Color))
+		return "(0,0,0,0)";
+	if (IsEngineObjectType(type))
+		return "";
+	return "0";
+}
+
+bool DBHelper::IsToken(std::string_view cell, std::string_view token)
+{
+	return EqualsIgnoreCase(Trim(cell), token);
+}
+
 bool DBHelper::IsMarkerRow(const std::vector<std::string>& cells)
 {
 	if (cells.empty())
 		return true;
 	const std::string_view first = Trim(cells[0]);
-	return first.empty() || IsMarker(first) || first == FieldNameToken || first == FieldTypeToken;
+	return first.empty() || IsMarker(first) || IsToken(first, FieldNameToken) || IsToken(first, FieldTypeToken) ||
+	       IsToken(first, FieldPartnersToken);
 }
 
 bool DBHelper::GetString(std::string_view cell, std::string& value)

@@ -31,6 +31,8 @@ public:
 	static constexpr std::string_view FieldTypeToken = "DB_FIELD_TYPES";
 	static constexpr std::string_view IgnoreToken = "DB_IGNORE";
 	static constexpr std::string_view IgnoreToken2 = "//";
+	/// The optional row that puts list columns into partner groups, read by the class generator (CodeGen).
+	static constexpr std::string_view FieldPartnersToken = "DB_FIELD_PARTNERS";
 	static constexpr std::string_view ListPrefix = "list_";
 	static constexpr std::string_view List2DPrefix = "list2d_";
 	static constexpr std::string_view EnumPrefix = "enum_";
@@ -44,6 +46,38 @@ public:
 	static bool ParseFieldType(std::string_view text, FieldInfo& info);
 	/// The member name of a type ("Int", "Vector2").
 	static std::string_view TypeName(BasicFieldType type);
+	/// A column type as the table classes of the original tool named it: "int", "float", "string", "enum" and
+	/// so on in lower case, "Vector2", "Color", "GameObject" as they stand.
+	static std::string GetVariableTypeFor(BasicFieldType type);
+	/// The same with the enumeration's name for an enum column, as "List<...>" for a list column and
+	/// "List<List<...>>" for a list of lists.
+	static std::string GetVariableTypeFor(const FieldInfo& info);
+	/// The engine-object column types, read as paths of resources: GameObject, Texture2D, Material, AudioClip.
+	static bool IsEngineObjectType(BasicFieldType type);
+	static bool IsEngineObjectType(std::string_view typeName);
+	/// The default literal of a column type: "(0,0)" for Vector2, "(0,0,0)" for Vector3, "(0,0,0,0)" for Vector4
+	/// and Color, "" for texts (and ULong and Enum, which carry the String bit) and engine objects, else "0".
+	static std::string GetDefaultValueForType(BasicFieldType type);
+	/// Whether the row class Row still has the columns of the sheet's header rows: the same names and types in
+	/// the same order, the key and the skipped columns aside.
+	template <class Row> static bool IsScriptColummEquls(const std::map<int, FieldInfo>& infos)
+	{
+		const auto& columns = Row::Columns();
+		size_t index = 0;
+		for (const auto& [column, info] : infos)
+		{
+			if (info.skip || info.name == "key")
+				continue;
+			if (index >= columns.size() || columns[index].info.name != info.name || !columns[index].info.SameType(info))
+				return false;
+			++index;
+		}
+		return index == columns.size();
+	}
+
+	/// Whether a cell holds the marker: surrounding blanks and case do not count, the same for the workbook reader,
+	/// the import and the class generator.
+	static bool IsToken(std::string_view cell, std::string_view token);
 	/// A row that holds no data: no cells, or a first cell that is a marker or empty.
 	static bool IsMarkerRow(const std::vector<std::string>& cells);
 

@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/EnumNames.h"
 #include "Korvo/DB/FieldInfo.h"
-#include "Korvo/DB/DBHelper.h"
 #include "Korvo/Save/JsonConvertHelper.h"
 
 namespace Korvo::Table

@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Korvo/DB/ITableData.h"
+#include "Korvo/DB/SerializeTableSchema.h"
 #include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/TableRowCodec.h"
-#include "Korvo/DB/SerializeTableSchema.h"
 #include "Korvo/Save/SerializableDictionary.h"
 
 namespace Korvo::Table
@@ -53,6 +53,11 @@ public:
 	const ITableData* GetITableData(std::string_view key) const override { return GetData(key); }
 	/// The row under the key, or null (no message).
 	const T* GetData(std::string_view key) const { return _tableDatas.Find(key); }
+	/// A field's column name: the field name without one leading "_" ("_key" is "key").
+	static std::string RemoveUnderBarToken(std::string_view fieldName)
+	{
+		return std::string(fieldName.starts_with('_') ? fieldName.substr(1) : fieldName);
+	}
 
 	bool Import(const SerializeTableSchema& schema, TableErrors& errors) override
 	{

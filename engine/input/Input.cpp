@@ -57,14 +57,28 @@ void Input::BeginFrame()
 	m_current.buttonTaps.reset();
 	m_current.text.clear();
 	m_current.wheel = {};
+	m_current.background = 0.0;
 	if (m_source)
 		m_source->Poll(m_current, Time::UnscaledTime() - m_sourceStart);
+	if (m_current.background > 0.0)
+		Application::Instance().GoToBackground(m_current.background);
 }
 
 void Input::Reset()
 {
 	SetSource(m_defaultSource);
 	m_joystickRange = 100.0f;
+	m_multiTouch = true;
+}
+
+void Input::SetMultiTouchEnabled(bool enabled)
+{
+	Instance().m_multiTouch = enabled;
+}
+
+bool Input::MultiTouchEnabled()
+{
+	return Instance().m_multiTouch;
 }
 
 bool Input::GetKey(KeyCode key)
@@ -136,16 +150,17 @@ std::string_view Input::InputString()
 
 int Input::TouchCount()
 {
-	const InputState& state = Instance().m_current;
+	const Input& input = Instance();
+	const InputState& state = input.m_current;
 	if (!state.touches.empty())
-		return static_cast<int>(state.touches.size());
+		return input.m_multiTouch ? static_cast<int>(state.touches.size()) : 1;
 	return GetMouseButton(0) ? 1 : 0;
 }
 
 Touch Input::GetTouch(int index)
 {
 	const InputState& state = Instance().m_current;
-	if (index >= 0 && index < static_cast<int>(state.touches.size()))
+	if (index >= 0 && index < TouchCount() && index < static_cast<int>(state.touches.size()))
 		return state.touches[index];
 	if (index == 0 && GetMouseButton(0))
 	{

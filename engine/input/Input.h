@@ -13,7 +13,8 @@ namespace Engine
 {
 
 /// The input of this frame, read at its start from the current source (the devices in a
-/// window, a script in headless runs and tests). The axes "Horizontal" and "Vertical" are the
+/// window, a script in headless runs and tests). A source that asks for a stay in the background
+/// sends the application there for that long. The axes "Horizontal" and "Vertical" are the
 /// arrows and WASD, raw: -1, 0 or 1. On the desktop a held left mouse button counts as a touch.
 class Input final : public EngineSystem
 {
@@ -41,8 +42,11 @@ public:
 	static Vector2 MouseScrollDelta();
 	static std::string_view InputString();
 
+	/// Fingers on the screen; only the first while multi-touch is off.
 	static int TouchCount();
 	static Touch GetTouch(int index);
+	static void SetMultiTouchEnabled(bool enabled);
+	static bool MultiTouchEnabled();
 
 	/// The pointer the UI follows: the first finger, else the mouse.
 	static Vector2 PointerPosition();
@@ -68,6 +72,7 @@ private:
 	InputState m_current;
 	InputState m_previous;
 	float m_joystickRange = 100.0f;
+	bool m_multiTouch = true;
 };
 
 } // namespace Engine

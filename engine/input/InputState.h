@@ -41,6 +41,9 @@ struct InputState
 	std::string text;
 	/// Fingers on the screen.
 	std::vector<Touch> touches;
+	/// Seconds of real time the application is to spend in the background from this frame on
+	/// (a script's step); 0 for none.
+	double background = 0.0;
 };
 
 } // namespace Engine

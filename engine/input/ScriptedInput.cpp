@@ -82,11 +82,17 @@ ScriptedInput& ScriptedInput::Type(std::string text, double at)
 	return Add(std::move(step));
 }
 
+ScriptedInput& ScriptedInput::Background(double at, double seconds)
+{
+	return Add(Step{Kind::Background, at, seconds});
+}
+
 double ScriptedInput::EndTime() const
 {
 	double end = 0.0;
+	// A stay in the background takes real time but no script time: no frame runs meanwhile.
 	for (const Step& step : m_steps)
-		end = std::max(end, step.at + step.seconds);
+		end = std::max(end, step.at + (step.kind == Kind::Background ? 0.0 : step.seconds));
 	return end;
 }
 
@@ -147,6 +153,11 @@ void ScriptedInput::Poll(InputState& state, double now)
 		if (step.kind == Kind::Type && !step.done)
 		{
 			state.text += step.text;
+			step.done = true;
+		}
+		if (step.kind == Kind::Background && !step.done)
+		{
+			state.background += step.seconds;
 			step.done = true;
 		}
 	}
@@ -224,8 +235,14 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromJson(const nlohmann::json& jso
 		}
 		else if (const auto text = step.find("type"); text != step.end() && text->is_string())
 			script->Type(text->get<std::string>(), at);
+		else if (step.contains("background"))
+		{
+			if (!ReadSeconds(step, "background", seconds))
+				return fail(where + ": 'background' must be seconds, 0 or more");
+			script->Background(at, seconds);
+		}
 		else
-			return fail(where + ": no action (hold, press, click, drag, steer or type)");
+			return fail(where + ": no action (hold, press, click, drag, steer, type or background)");
 	}
 	return script;
 }

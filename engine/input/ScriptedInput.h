@@ -30,13 +30,16 @@ public:
 	/// `origin` defaults to the middle of the lower quarter of the screen.
 	ScriptedInput& Steer(Vector2 direction, double at, double seconds, std::optional<Vector2> origin = std::nullopt);
 	ScriptedInput& Type(std::string text, double at);
+	/// Sends the application to the background for `seconds` of real time, stepping no frame.
+	ScriptedInput& Background(double at, double seconds);
 
 	/// When the last step ends.
 	double EndTime() const;
 
 	/// Reads {"steps": [{"at": seconds, one of "hold": [keys] + "for", "press": key,
 	/// "click": [x, y], "drag": [[x, y], [x, y]] + "for", "steer": [dx, dy] + "for" (+ "from":
-	/// [x, y]), "type": text}]}; null with the reason in `error` on bad input.
+	/// [x, y]), "type": text, "background": seconds}]}; null with the reason in `error` on bad
+	/// input.
 	static std::unique_ptr<ScriptedInput> FromJson(const nlohmann::json& json, std::string* error);
 	/// A script file; null with the reason in `error` when it cannot be read, is larger than
 	/// kMaxScriptBytes (only that much is ever read, so a endless device cannot exhaust memory)
@@ -55,6 +58,7 @@ private:
 		Drag,
 		Steer,
 		Type,
+		Background,
 	};
 	struct Step
 	{

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <DetourAlloc.h>
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
@@ -114,9 +115,52 @@ void NavMeshWorld::Reset()
 	m_areaCosts[2] = 2.0f;
 }
 
+NavMeshData NavMeshWorld::Bake(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings)
+{
+	// A room built again (every room of a template has the same walls) gets the tile it had:
+	// Recast takes milliseconds to trace the same geometry into the same polygons.
+	std::string key;
+	const auto put = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+	put(settings.agentRadius);
+	put(settings.cellSize);
+	put(sources.regions.size());
+	for (const NavMeshBuildSources::Region& region : sources.regions)
+	{
+		put(region.area);
+		put(region.outline.size());
+		for (const Vector2& point : region.outline)
+			put(point);
+	}
+	put(sources.obstacles.size());
+	for (const NavMeshBuildSources::Obstacle& obstacle : sources.obstacles)
+	{
+		put(obstacle.shape);
+		put(obstacle.center);
+		put(obstacle.size);
+		put(obstacle.degrees);
+		put(obstacle.radius);
+	}
+	auto baked = m_baked.find(key);
+	if (baked == m_baked.end())
+	{
+		NavMeshData data = NavMeshBuilder::Build(sources, settings);
+		if (!data)
+			return data;
+		baked =
+		    m_baked.emplace(std::move(key), std::vector<unsigned char>(data.bytes.get(), data.bytes.get() + data.size))
+		        .first;
+	}
+	NavMeshData copy;
+	copy.size = static_cast<int>(baked->second.size());
+	copy.bytes.reset(static_cast<unsigned char*>(dtAlloc(baked->second.size(), DT_ALLOC_PERM)));
+	if (copy.bytes)
+		std::copy(baked->second.begin(), baked->second.end(), copy.bytes.get());
+	return copy;
+}
+
 bool NavMeshWorld::Build(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings)
 {
-	NavMeshData data = NavMeshBuilder::Build(sources, settings);
+	NavMeshData data = Bake(sources, settings);
 	DropMesh();
 	if (!data)
 		return false;

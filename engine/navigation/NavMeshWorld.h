@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/EngineSystem.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
 #include "engine/navigation/NavMeshBuildSources.h"
+#include "engine/navigation/NavMeshBuilder.h"
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
 
@@ -67,6 +69,8 @@ private:
 	};
 
 	NavMeshWorld();
+	/// Tile data for the sources, built once for each distinct set of sources and settings.
+	NavMeshData Bake(const NavMeshBuildSources& sources, const NavMeshBuildSettings& settings);
 	void DropMesh();
 	void RebuildCrowd();
 	bool FindPlacement(const NavMeshAgent& agent, Vector2 position, float* nearest);
@@ -89,6 +93,8 @@ private:
 	float m_crowdRadius = 0.0f;
 	std::array<std::string, 16> m_areaNames;
 	std::array<float, 16> m_areaCosts{};
+	/// Tile data by the bytes of the sources and settings it was built from.
+	std::unordered_map<std::string, std::vector<unsigned char>> m_baked;
 };
 
 } // namespace Engine

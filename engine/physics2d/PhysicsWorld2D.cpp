@@ -625,3 +625,18 @@ void PhysicsWorld2D::Reset()
 }
 
 } // namespace Engine
+
+// Box2D times every step and every island for its profile (b2World::GetProfile), reading the
+// clock several times per island: a tenth of a crowded frame. Nothing here reads that profile,
+// so these definitions take the place of the library's timer (the shared library calls it
+// through its symbol table) and the profile reads zero.
+b2Timer::b2Timer() = default;
+
+void b2Timer::Reset()
+{
+}
+
+float b2Timer::GetMilliseconds() const
+{
+	return 0.0f;
+}

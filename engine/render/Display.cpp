@@ -135,6 +135,7 @@ void Display::Close()
 	m_window = nullptr;
 	m_surface = nullptr;
 	m_quitRequested = false;
+	m_appliedSleepTimeout = Screen::kSystemSetting;
 	Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 	if (m_videoStarted)
 		SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,14 +157,46 @@ void Display::BeginFrame()
 {
 	if (!m_window)
 		return;
+	ApplySleepTimeout();
 	SDL_Event event;
 	while (SDL_PollEvent(&event))
 	{
 		if (event.type == SDL_QUIT)
 			m_quitRequested = true;
+		if (event.type == SDL_WINDOWEVENT)
+			OnWindowEvent(event.window.event);
 		for (const auto& [id, listener] : m_listeners)
 			listener(event);
 	}
+}
+
+void Display::OnWindowEvent(uint8_t windowEvent)
+{
+	switch (windowEvent)
+	{
+	case SDL_WINDOWEVENT_FOCUS_LOST:
+	case SDL_WINDOWEVENT_MINIMIZED:
+		Application::Instance().WindowInBackground(true);
+		break;
+	case SDL_WINDOWEVENT_FOCUS_GAINED:
+	case SDL_WINDOWEVENT_RESTORED:
+		Application::Instance().WindowInBackground(false);
+		break;
+	default:
+		break;
+	}
+}
+
+void Display::ApplySleepTimeout()
+{
+	const int timeout = Screen::SleepTimeout();
+	if (timeout == m_appliedSleepTimeout)
+		return;
+	m_appliedSleepTimeout = timeout;
+	if (timeout == Screen::kNeverSleep)
+		SDL_DisableScreenSaver();
+	else
+		SDL_EnableScreenSaver();
 }
 
 void Display::DrawFrame()

@@ -8,6 +8,7 @@
 
 #include "engine/EngineSystem.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Screen.h"
 
 union SDL_Event;
 struct SDL_Renderer;
@@ -40,7 +41,9 @@ struct DisplayOptions
 
 /// Where frames go: a window or an offscreen surface, chosen in one place (Open). Each frame it
 /// draws the cameras' world passes, then the screen canvases, then the developer panels, with
-/// the same draw lists on either target. In a window it also collects the device events.
+/// the same draw lists on either target. In a window it also collects the device events: the
+/// window losing the focus or being minimised sends the application to the background, and its
+/// coming back resumes it; while the window is shown the screen sleeps as `Screen` says.
 class Display final : public EngineSystem
 {
 public:
@@ -72,6 +75,8 @@ private:
 	Display();
 	bool OpenWindow(const DisplayOptions& options);
 	bool OpenOffscreen(const DisplayOptions& options);
+	void OnWindowEvent(uint8_t windowEvent);
+	void ApplySleepTimeout();
 	void DrawFrame();
 	std::shared_ptr<Bitmap> ReadPixels() const;
 	void WriteScreenshots();
@@ -85,6 +90,7 @@ private:
 	int m_nextListener = 1;
 	int m_width = 0;
 	int m_height = 0;
+	int m_appliedSleepTimeout = Screen::kSystemSetting;
 	int64_t m_lastFrame = 0;
 	bool m_renderEveryFrame = false;
 	bool m_quitRequested = false;

@@ -23,23 +23,30 @@ bool ClipContains(const std::optional<ClipRect>& clip, Vector2 screen)
 	return screen.x >= clip->x && screen.x <= clip->x + clip->width && y >= clip->y && y <= clip->y + clip->height;
 }
 
-void HitsIn(const std::vector<Canvas*>& canvases, Vector2 screen, std::vector<EventSystem::RaycastResult>& out)
+/// Appends the raycast targets under the point, top-most first; with `firstOnly`, stops at the
+/// first one.
+void HitsIn(const std::vector<Canvas*>& canvases, Vector2 screen, std::vector<EventSystem::RaycastResult>& out,
+            bool firstOnly)
 {
+	std::vector<UIRenderer::Entry> entries;
 	for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
 	{
-		std::vector<UIRenderer::Entry> entries;
-		UIRenderer::Collect(**canvas, entries);
 		const Camera* camera = (*canvas)->EventCamera();
 		if ((*canvas)->renderMode == Canvas::RenderMode::WorldSpace && !camera)
 			continue;
+		entries.clear();
+		UIRenderer::Collect(**canvas, entries);
 		for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
 		{
 			const RectTransform* rect = entry->graphic->GetRectTransform();
 			if (!entry->raycastable || !rect || !ClipContains(entry->clip, screen))
 				continue;
 			const auto local = rect->ScreenToLocal(screen, camera);
-			if (local && entry->graphic->HitTest(*local))
-				out.push_back({entry->graphic, entry->graphic->GetGameObject(), *canvas, camera});
+			if (!local || !entry->graphic->HitTest(*local))
+				continue;
+			out.push_back({entry->graphic, entry->graphic->GetGameObject(), *canvas, camera});
+			if (firstOnly)
+				return;
 		}
 	}
 }
@@ -58,12 +65,18 @@ EventSystem::EventSystem()
 
 std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screen) const
 {
+	return Raycast(screen, false);
+}
+
+std::vector<EventSystem::RaycastResult> EventSystem::Raycast(Vector2 screen, bool firstOnly) const
+{
 	std::vector<RaycastResult> hits;
 	const std::vector<Canvas*> screenCanvases = UIRenderer::ScreenCanvases();
 	for (Canvas* canvas : screenCanvases)
 		canvas->FitToScreen();
-	HitsIn(screenCanvases, screen, hits);
-	HitsIn(UIRenderer::WorldCanvases(), screen, hits);
+	HitsIn(screenCanvases, screen, hits, firstOnly);
+	if (!firstOnly || hits.empty())
+		HitsIn(UIRenderer::WorldCanvases(), screen, hits, firstOnly);
 	return hits;
 }
 
@@ -160,14 +173,11 @@ void EventSystem::Update()
 	GameObject* over = nullptr;
 	m_data.camera = nullptr;
 	if (!DevPanels::WantsPointer())
-	{
-		const std::vector<RaycastResult> hits = RaycastAll(position);
-		if (!hits.empty())
+		if (const std::vector<RaycastResult> hits = Raycast(position, true); !hits.empty())
 		{
 			over = hits.front().gameObject;
 			m_data.camera = hits.front().camera;
 		}
-	}
 	if (m_pressing)
 		m_data.camera = m_pressCamera.Get();
 	UpdateHover(over);

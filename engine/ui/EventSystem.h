@@ -59,6 +59,7 @@ private:
 	void Drag();
 	void Release(GameObject* over);
 	void EndPress();
+	std::vector<RaycastResult> Raycast(Vector2 screen, bool firstOnly) const;
 
 	PointerEventData m_data;
 	Ref<GameObject> m_hover;

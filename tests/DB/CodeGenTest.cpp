@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/CppNames.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 #include "Korvo/DB/Tools/TablesCommand.h"
 #include "engine/TempFolder.h"
@@ -12,34 +14,55 @@ using namespace Korvo::Table;
 
 namespace
 {
-SerializeTableSchema Schema(std::string_view name, std::string_view text)
+SheetFile Sheet(std::string_view name, std::string_view text, SheetReader::Format format = SheetReader::Format::Tsv)
 {
 	SheetFile sheet;
 	TableErrors errors;
-	EXPECT_TRUE(SheetReader::Read(name, text, SheetReader::Format::Tsv, sheet, errors)) << errors.Text();
-	return SheetImport::BuildSchema(sheet, errors);
+	EXPECT_TRUE(SheetReader::Read(name, text, format, sheet, errors)) << errors.Text();
+	return sheet;
+}
+
+SerializeTableSchema Schema(std::string_view name, std::string_view text)
+{
+	TableErrors errors;
+	return SheetImport::BuildSchema(Sheet(name, text), errors);
 }
 
 std::string ReadText(const std::filesystem::path& path)
 {
-	std::ifstream file(path);
+	std::ifstream file(path, std::ios::binary);
 	std::ostringstream text;
 	text << file.rdbuf();
 	return text.str();
 }
 
-/// The member declarations of a row base: what the sheet's columns decide.
-std::string PrivateSection(const std::string& header)
+struct ToolRun
 {
-	const size_t start = header.find("private:");
-	return start == std::string::npos ? std::string() : header.substr(start, header.find("};", start) - start);
-}
+	int status = 0;
+	std::string out;
+	std::string err;
+};
 
-int RunTool(const std::vector<std::string>& args)
+ToolRun RunTool(const std::vector<std::string>& args)
 {
 	std::ostringstream out, err;
-	return TablesCommand::Run(args, out, err);
+	const int status = TablesCommand::Run(args, out, err);
+	return {status, out.str(), err.str()};
 }
+
+/// Runs the tool from another working folder, as a designer runs it from the project root.
+class WorkingFolder
+{
+public:
+	explicit WorkingFolder(const std::filesystem::path& path) : m_previous(std::filesystem::current_path())
+	{
+		std::filesystem::current_path(path);
+	}
+	~WorkingFolder() { std::filesystem::current_path(m_previous); }
+
+private:
+	std::filesystem::path m_previous;
+};
 } // namespace
 
 TEST(CodeGenTest, RowBaseDeclaresEveryColumnButTheKeyAndTheSkippedOnes)
@@ -47,7 +70,8 @@ TEST(CodeGenTest, RowBaseDeclaresEveryColumnButTheKeyAndTheSkippedOnes)
 	const SerializeTableSchema schema =
 	    Schema("Ability", "\t\t\t\tDB_IGNORE\t\nDB_FIELD_NAMES\tname\ttype\troomNumber\tnote\tgrid\n"
 	                      "DB_FIELD_TYPES\tstring\tenum_AbilityType\tint\tstring\tlist2d_int\n");
-	const auto files = CodeGen::CodeGenBaseDBData("Ability", schema.fieldInfos, {"Abilities."}, "Korvo/DB/");
+	const auto files =
+	    CodeGen::CodeGenBaseDBData("Ability", schema.fieldInfos, {{"grid", "cells"}}, {"Abilities."}, "Korvo/DB/");
 	ASSERT_EQ(files.size(), 2u);
 	EXPECT_EQ(files[0].name, "BaseTableAbilityData.h");
 	const std::string& header = files[0].text;
@@ -57,43 +81,144 @@ TEST(CodeGenTest, RowBaseDeclaresEveryColumnButTheKeyAndTheSkippedOnes)
 	EXPECT_NE(header.find("std::vector<std::vector<int>> _grid;"), std::string::npos);
 	EXPECT_NE(header.find("#include \"Korvo/DB/AbilityType.h\""), std::string::npos);
 	EXPECT_EQ(header.find("note"), std::string::npos) << "a skipped column is no member";
-	EXPECT_NE(header.find("/// Abilities."), std::string::npos);
+	EXPECT_NE(header.find("/// The columns of the table Ability. Abilities."), std::string::npos);
 	const std::string& source = files[1].text;
 	EXPECT_NE(source.find("MakeColumn(\"name\", &BaseTableAbilityData::_name),\n\t    MakeColumn(\"type\""),
 	          std::string::npos)
 	    << source;
+	EXPECT_NE(source.find("MakeColumn(\"grid\", &BaseTableAbilityData::_grid, \"cells\"),"), std::string::npos);
 	EXPECT_EQ(source.find("MakeColumn(\"key\""), std::string::npos);
 }
 
-TEST(CodeGenTest, KeyClassesTrimKeysAndPassOverMarkers)
+TEST(CodeGenTest, KeyClassesTrimKeysAndPassOverMarkersAndLeftOutKeys)
 {
-	const SerializeTableSchema schema = Schema(
-	    "Unit", "DB_FIELD_NAMES\tname\nDB_FIELD_TYPES\tstring\n Unit_1 \ta\n  // \tb\nUnit_2\tc\nUnit_1\td\n3x\te\n");
-	const std::string keys = CodeGen::CodeGenDBKeys("TableKeys", {schema}).text;
+	const SerializeTableSchema schema =
+	    Schema("Unit", "DB_FIELD_NAMES\tname\nDB_FIELD_TYPES\tstring\n Unit_1 \ta\n  // "
+	                   "\tb\nUnit_2\tc\nUnit_1\td\n3x\te\nint\tf\nUnit_3\tg\n");
+	const std::string keys = CodeGen::CodeGenDBKeys({"TableKeys", {"Unit_3"}}, {schema}).text;
 	EXPECT_NE(keys.find("static constexpr std::string_view Unit_1 = \"Unit_1\";"), std::string::npos) << keys;
 	EXPECT_NE(keys.find("Unit_2"), std::string::npos);
 	size_t constants = 0;
 	for (size_t at = keys.find("constexpr"); at != std::string::npos; at = keys.find("constexpr", at + 1))
 		++constants;
-	EXPECT_EQ(constants, 2u) << "one constant per key, none for markers or keys that are no C++ names";
+	EXPECT_EQ(constants, 2u) << "one constant per key, none for markers, left-out keys or keys that are no C++ names";
+	EXPECT_NE(keys.find("but for Unit_3"), std::string::npos);
 	EXPECT_NE(CodeGen::CodeGenDBSchemaKeys("TableSheetKeys", {schema}).text.find("Unit = \"Unit\""), std::string::npos);
 }
 
-TEST(CodeGenTest, TheRepositorysRowBasesMatchWhatTheirSheetsGenerate)
+// The commands of sheets/README.md: regenerating every class from the sheets gives the checked-in files.
+TEST(CodeGenTest, RegeneratingFromTheSheetsGivesTheCheckedInClassesByteForByte)
 {
+	const std::vector<std::vector<std::string>> commands = {
+	    {"generate", "--sheets", "sheets", "--out", "Korvo/DB", "--keys", "TableKeys"},
+	    {"generate", "--sheets", "sheets/Korvo", "--out", "Korvo/DB", "--keys", "KorvoTableKeys", "--keys",
+	     "KorvoTableItemKeys", "--leave-out", "KorvoLocalization_SaveLoad_1006,KorvoLocalization_SaveLoad_1007"},
+	    {"generate", "--sheets", "sheets/Template", "--out", "Korvo/Template/Tables", "--keys", "ExampleTableKeys"},
+	};
 	TempFolder folder;
-	ASSERT_EQ(RunTool({"generate", "--sheets", KORVO_SOURCE_DIR "/sheets", "--out", folder.Path().string()}), 0);
-	int compared = 0;
-	for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+	std::filesystem::copy(KORVO_SOURCE_DIR "/sheets", folder / "sheets", std::filesystem::copy_options::recursive);
 	{
-		const std::string name = entry.path().filename().string();
-		if (!name.starts_with("BaseTable") || entry.path().extension() != ".h")
-			continue;
-		const std::string checkedIn = ReadText(std::filesystem::path(KORVO_SOURCE_DIR "/Korvo/DB") / name);
-		EXPECT_EQ(PrivateSection(ReadText(entry.path())), PrivateSection(checkedIn)) << name;
-		++compared;
+		WorkingFolder working(folder.Path());
+		for (const auto& command : commands)
+		{
+			const ToolRun run = RunTool(command);
+			ASSERT_EQ(run.status, 0) << run.err;
+		}
 	}
-	EXPECT_GT(compared, 0);
+	const std::filesystem::path source = KORVO_SOURCE_DIR;
+	std::set<std::string> generated;
+	for (const char* out : {"Korvo/DB", "Korvo/Template/Tables"})
+		for (const auto& entry : std::filesystem::directory_iterator(folder / out))
+		{
+			const std::string name = std::string(out) + "/" + entry.path().filename().string();
+			generated.insert(name);
+			ASSERT_TRUE(std::filesystem::exists(source / name)) << name << " is generated but not checked in";
+			// The row classes are the designer's once made; the rest is the generator's alone.
+			if (!entry.path().filename().string().starts_with("Table") || name.ends_with("Keys.h"))
+			{
+				EXPECT_EQ(ReadText(entry.path()), ReadText(source / name)) << name << " differs from its sheet";
+			}
+		}
+	for (const char* out : {"Korvo/DB", "Korvo/Template/Tables"})
+		for (const auto& entry : std::filesystem::directory_iterator(source / out))
+		{
+			const std::string name = std::string(out) + "/" + entry.path().filename().string();
+			if (entry.path().filename().string().starts_with("BaseTable"))
+			{
+				EXPECT_TRUE(generated.contains(name)) << name << " has no sheet";
+			}
+		}
+}
+
+TEST(CodeGenTest, NamesThatAreNoCppNamesAreRefusedWithTheirCell)
+{
+	struct Case
+	{
+		const char* sheetName;
+		const char* text;
+		const char* expected;
+	};
+	const Case cases[] = {
+	    {"Item", "DB_FIELD_NAMES\tvalue; }; void Evil() { system(\"id\"); } struct Z { int q\nDB_FIELD_TYPES\tint\n",
+	     "cell B1 (DB_FIELD_NAMES): \"value; }; void Evil()"},
+	    {"Item", "//\tnote\nDB_FIELD_NAMES\tname\tclass\nDB_FIELD_TYPES\tstring\tint\n",
+	     "cell C2 (DB_FIELD_NAMES): \"class\" is no C++ name"},
+	    {"Item", "DB_FIELD_NAMES\tvalue\tvalue\nDB_FIELD_TYPES\tint\tint\n",
+	     "cell C1 (DB_FIELD_NAMES): \"value\" names"},
+	    {"Item", "DB_FIELD_NAMES\tColumns\nDB_FIELD_TYPES\tint\n", "\"Columns\" is a name every row class has"},
+	    {"Item", "DB_FIELD_NAMES\tgrade\nDB_FIELD_TYPES\tenum_Grade> x; #include <cstdlib>\n",
+	     "cell B2 (DB_FIELD_TYPES): \"enum_Grade> x; #include <cstdlib>\" names an enumeration"},
+	    {"Item", "DB_FIELD_PARTNERS\tg\"); evil(\"\nDB_FIELD_NAMES\tids\nDB_FIELD_TYPES\tlist_int\n",
+	     "cell B1 (DB_FIELD_PARTNERS)"},
+	    {"Item", "DB_FIELD_PARTNERS\tgroup\nDB_FIELD_NAMES\tid\nDB_FIELD_TYPES\tint\n", "holds no list"},
+	    {"Item Z", "DB_FIELD_NAMES\tvalue\nDB_FIELD_TYPES\tint\n", "sheet \"Item Z\": the sheet name"},
+	};
+	for (const Case& c : cases)
+	{
+		const SheetFile sheet = Sheet(c.sheetName, c.text);
+		TableErrors errors;
+		std::vector<GeneratedFile> files;
+		EXPECT_FALSE(CodeGen::CodeGenSheet(sheet, SheetImport::BuildSchema(sheet, errors), "Korvo/DB/", files, errors))
+		    << c.text;
+		EXPECT_TRUE(files.empty());
+		EXPECT_NE(errors.Text().find(c.expected), std::string::npos) << errors.Text();
+	}
+
+	TempFolder folder;
+	folder.Write("sheets/Item.tsv", cases[0].text);
+	const ToolRun run =
+	    RunTool({"generate", "--sheets", (folder / "sheets").string(), "--out", (folder / "out").string()});
+	EXPECT_EQ(run.status, 1);
+	EXPECT_NE(run.err.find("sheet Item, cell B1 (DB_FIELD_NAMES)"), std::string::npos) << run.err;
+	EXPECT_FALSE(std::filesystem::exists(folder / "out/BaseTableItemData.h"));
+	const ToolRun badClass = RunTool({"generate", "--sheets", (folder / "sheets").string(), "--out",
+	                                  (folder / "out").string(), "--keys", "Keys { }; int main(){return 0;} struct X"});
+	EXPECT_EQ(badClass.status, 2);
+	EXPECT_NE(badClass.err.find("--keys \"Keys { }"), std::string::npos) << badClass.err;
+}
+
+TEST(CodeGenTest, CommentRowsStayCommentText)
+{
+	// A quoted CSV cell may hold line breaks; none of them may end the comment.
+	const SheetFile sheet = Sheet("Item",
+	                              "//,\"Drops.\n}; int evil = 1; //\nstruct Z {\\\",x\nDB_FIELD_NAMES,value\n"
+	                              "DB_FIELD_TYPES,int\n",
+	                              SheetReader::Format::Csv);
+	TableErrors errors;
+	std::vector<GeneratedFile> files;
+	ASSERT_TRUE(CodeGen::CodeGenSheet(sheet, SheetImport::BuildSchema(sheet, errors), "Korvo/DB/", files, errors))
+	    << errors.Text();
+	std::istringstream header(files[0].text);
+	for (std::string line; std::getline(header, line);)
+	{
+		if (line.find("evil") != std::string::npos || line.find("Drops") != std::string::npos)
+		{
+			EXPECT_EQ(line.rfind("/// ", 0), 0u) << line;
+		}
+		EXPECT_FALSE(line.starts_with("//") && line.ends_with("\\"))
+		    << "a comment line ending in \\ continues: " << line;
+	}
+	EXPECT_EQ(CppNames::CommentLines("/// ", "a\rb\\", 120), std::vector<std::string>{"/// a b"});
 }
 
 TEST(CodeGenTest, GenerateKeepsExistingClassesAndNeverOverwritesTheRowClass)
@@ -104,15 +229,15 @@ TEST(CodeGenTest, GenerateKeepsExistingClassesAndNeverOverwritesTheRowClass)
 	folder.Write("out/BaseTableItemData.h", "// old\n");
 	const std::vector<std::string> generate = {"generate", "--sheets", (folder / "sheets").string(), "--out",
 	                                           (folder / "out").string()};
-	ASSERT_EQ(RunTool(generate), 0);
+	ASSERT_EQ(RunTool(generate).status, 0);
 	EXPECT_EQ(ReadText(folder / "out/BaseTableItemData.h"), "// old\n");
 	EXPECT_TRUE(std::filesystem::exists(folder / "out/BaseTableItemData.cpp"));
 	std::vector<std::string> overwrite = generate;
 	overwrite.push_back("--overwrite");
-	ASSERT_EQ(RunTool(overwrite), 0);
+	ASSERT_EQ(RunTool(overwrite).status, 0);
 	EXPECT_NE(ReadText(folder / "out/BaseTableItemData.h").find("int _value = 0;"), std::string::npos);
 	EXPECT_EQ(ReadText(folder / "out/TableItemData.h"), "// mine\n");
 	folder.Write("sheets/Bad.tsv", "DB_FIELD_NAMES\tvalue\nDB_FIELD_TYPES\tnumber\n");
-	EXPECT_EQ(RunTool(overwrite), 1) << "a sheet with a problem stops the whole generation";
+	EXPECT_EQ(RunTool(overwrite).status, 1) << "a sheet with a problem stops the whole generation";
 	EXPECT_FALSE(std::filesystem::exists(folder / "out/BaseTableBadData.h"));
 }

@@ -3,9 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/FieldCodec.h"
 #include "Korvo/DB/MonsterGrade.h"
-#include "Korvo/DB/DBHelper.h"
+#include "Korvo/DB/SerializeTable.h"
+#include "Korvo/DB/TableSpawnLevelData.h"
+#include "Korvo/DB/TableUnitData.h"
+#include "Korvo/DB/Tools/KorvoUserReciever.h"
+#include "Korvo/DB/Tools/Reference.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 
 using namespace Korvo::Table;
 
@@ -178,4 +184,52 @@ TEST(FieldCodec, JsonOfTheWrongKindIsRefused)
 	Korvo::SerializeVector2 v;
 	EXPECT_FALSE(FieldCodec<Korvo::SerializeVector2>::FromJson(Json::parse(R"({"x":1e300,"y":0})"), v));
 	EXPECT_EQ(FieldCodec<float>::ToJson(0.1f).dump(), "0.1");
+}
+
+TEST(DBHelper, ToolTypeNamesDefaultsAndPaths)
+{
+	FieldInfo list;
+	ASSERT_TRUE(DBHelper::ParseFieldType("list_enum_AbilityType", list));
+	FieldInfo grid;
+	ASSERT_TRUE(DBHelper::ParseFieldType("list2d_int", grid));
+	EXPECT_EQ(DBHelper::GetVariableTypeFor(list), "List<AbilityType>");
+	EXPECT_EQ(DBHelper::GetVariableTypeFor(grid), "List<List<int>>");
+	EXPECT_EQ(DBHelper::GetVariableTypeFor(BasicFieldType::ULong), "ulong");
+	EXPECT_EQ(DBHelper::GetVariableTypeFor(BasicFieldType::Vector2), "Vector2");
+	const std::pair<BasicFieldType, const char*> defaults[] = {
+	    {BasicFieldType::Vector2, "(0,0)"}, {BasicFieldType::Vector3, "(0,0,0)"}, {BasicFieldType::Color, "(0,0,0,0)"},
+	    {BasicFieldType::ULong, ""},        {BasicFieldType::Enum, ""},           {BasicFieldType::AudioClip, ""},
+	    {BasicFieldType::Int, "0"},         {BasicFieldType::Double, "0"}};
+	for (const auto& [type, literal] : defaults)
+		EXPECT_EQ(DBHelper::GetDefaultValueForType(type), literal) << DBHelper::TypeName(type);
+	EXPECT_TRUE(DBHelper::IsEngineObjectType("Material"));
+	EXPECT_FALSE(DBHelper::IsEngineObjectType(BasicFieldType::String));
+	EXPECT_EQ(Korvo::Reference::GetPath(Korvo::eRootType::Korvo, Korvo::eLibraryType::DB, "Tables/"),
+	          "Korvo/DB/Tables/");
+	EXPECT_EQ(Korvo::Reference::GetPath(Korvo::eRootType::AssetKorvo, Korvo::eLibraryType::Template),
+	          "Assets/Korvo/Template/");
+	EXPECT_EQ(TableUnit::RemoveUnderBarToken("_key"), "key");
+	EXPECT_EQ(TableUnit::RemoveUnderBarToken("name"), "name");
+}
+
+TEST(DBHelper, TheColumnCheckFindsSheetsThatNoLongerMatchTheirRowClass)
+{
+	const auto infos = [](std::string_view text)
+	{
+		SheetFile sheet;
+		TableErrors errors;
+		EXPECT_TRUE(SheetReader::Read("SpawnLevel", text, SheetReader::Format::Tsv, sheet, errors));
+		return DBHelper::CreateFieldInfos(sheet.grid);
+	};
+	EXPECT_TRUE(DBHelper::IsScriptColummEquls<TableSpawnLevelData>(
+	    infos("DB_FIELD_NAMES\tspawns\tnote\tweights\tlevels\nDB_FIELD_TYPES\tlist_string\t\tlist_float\tlist_int\n")));
+	EXPECT_FALSE(DBHelper::IsScriptColummEquls<TableSpawnLevelData>(infos(
+	    "DB_FIELD_NAMES\tspawns\tweights\tlevels\textra\nDB_FIELD_TYPES\tlist_string\tlist_float\tlist_int\tint\n")))
+	    << "a column more";
+	EXPECT_FALSE(DBHelper::IsScriptColummEquls<TableSpawnLevelData>(
+	    infos("DB_FIELD_NAMES\tspawns\tweight\tlevels\nDB_FIELD_TYPES\tlist_string\tlist_float\tlist_int\n")))
+	    << "a column renamed";
+	EXPECT_FALSE(DBHelper::IsScriptColummEquls<TableSpawnLevelData>(
+	    infos("DB_FIELD_NAMES\tspawns\tweights\tlevels\nDB_FIELD_TYPES\tlist_string\tfloat\tlist_int\n")))
+	    << "a list that became one value";
 }

@@ -103,13 +103,17 @@ TEST(DBOAuthTest, StoredTokensAreRefreshedOnlyWhenOutlived)
 	EXPECT_TRUE(empty.RefreshToken().empty()) << "nothing is restored without an access token";
 }
 
-TEST(DBOAuthTest, TheGrantAddressCarriesTheClientRedirectAndScope)
+TEST(DBOAuthTest, TheGrantAddressCarriesTheClientRedirectScopeStateAndChallenge)
 {
 	const DBOAuth auth("123-abc.example", "secret");
 	const std::string url = auth.GetAuthURL();
 	EXPECT_EQ(url.rfind(auth.authEndpoint + "?", 0), 0u);
 	EXPECT_NE(url.find("client_id=123-abc.example"), std::string::npos);
-	EXPECT_NE(url.find("redirect_uri=https%3A%2F%2F127.0.0.1%3A44380%2F"), std::string::npos) << url;
-	EXPECT_NE(url.find("scope=https%3A%2F%2Fwww.googleapis.com%2Fauth%2Fdrive"), std::string::npos);
+	EXPECT_NE(url.find("redirect_uri=http%3A%2F%2F127.0.0.1"), std::string::npos) << url;
+	EXPECT_NE(url.find("scope=https%3A%2F%2Fwww.googleapis.com%2Fauth%2Fdrive.readonly&"), std::string::npos);
+	EXPECT_NE(url.find("&state=" + auth.State()), std::string::npos);
+	EXPECT_GE(auth.State().size(), 32u);
+	EXPECT_NE(url.find("&code_challenge_method=S256"), std::string::npos);
 	EXPECT_EQ(url.find("secret"), std::string::npos);
+	EXPECT_NE(DBOAuth("id", "secret").State(), auth.State()) << "every sign-in has its own state";
 }

@@ -182,11 +182,13 @@ TEST(SheetImport, CheckedInAssetsAreWhatTheSheetsGive)
 	SheetImport::Assets assets;
 	TableErrors errors;
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", assets, errors)) << errors.Text();
+	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets/Korvo", assets, errors)) << errors.Text();
 	EXPECT_EQ(assets.size(), 20u);
 	EXPECT_EQ(SheetImport::CompareAssets(KORVO_SOURCE_DIR "/Resources/Table", assets), std::vector<std::string>{})
-	    << "run: korvo-tables import --sheets sheets --out Resources/Table";
+	    << "run: korvo-tables import --sheets sheets --out Resources/Table (and --sheets sheets/Korvo)";
 	SheetImport::Assets again;
 	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets", again, errors));
+	ASSERT_TRUE(SheetImport::ImportFolder(KORVO_SOURCE_DIR "/sheets/Korvo", again, errors));
 	EXPECT_EQ(again, assets);
 }
 

@@ -238,3 +238,31 @@ TEST_F(UtilSceneTest, TemplatesLoadAndCloneAtTheOrigin)
 	EXPECT_EQ(GameObject::Find("Empty(Clone)"), nullptr) << "a clone without the component is destroyed";
 	Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
 }
+
+// Cooldowns and damage ticks rely on the time test being strict and the frame test inclusive.
+TEST(UtilTest, TimeTestsAreStrictAndFrameTestsInclusive)
+{
+	Time::Reset();
+	Time::BeginFrame(0.25);
+	const double start = Time::GameTime();
+	const double unscaledStart = Time::UnscaledTime();
+	const int64_t startFrame = Time::FrameCount();
+	for (int frame = 0; frame < 8; ++frame)
+		Time::BeginFrame(0.25);
+	ASSERT_DOUBLE_EQ(Time::GameTime() - start, 2.0);
+	EXPECT_FALSE(Util::IsPassTime(start, 2.0)) << "exactly the duration has not passed yet";
+	EXPECT_TRUE(Util::IsPassTime(start, 1.75));
+	EXPECT_FALSE(Util::IsPassUnscaledTime(unscaledStart, 2.0));
+	EXPECT_TRUE(Util::IsPassFrame(startFrame, 8)) << "exactly the frame count has passed";
+	EXPECT_FALSE(Util::IsPassFrame(startFrame, 9));
+
+	// While the game is paused its clock stands and the unscaled one goes on.
+	Time::SetTimeScale(0.0f);
+	Time::BeginFrame(0.25);
+	EXPECT_FALSE(Util::IsPassTime(start, 2.0));
+	EXPECT_TRUE(Util::IsPassUnscaledTime(unscaledStart, 2.0));
+	Time::SetTimeScale(1.0f);
+	Time::BeginFrame(0.25);
+	EXPECT_TRUE(Util::IsPassTime(start, 2.0));
+	Time::Reset();
+}

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "UnitTestSupport.h"
+#include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "game/combat/units/HeroActor.h"
 #include "game/combat/units/KdTree.h"
 #include "game/combat/units/LocationTriggerBase.h"
@@ -40,7 +42,7 @@ int Nearest(const std::vector<Point>& points, Vector3 to, bool just2D)
 	{
 		Vector3 d = point.at - to;
 		if (just2D)
-			d.z = 0.0f;
+			d.y = 0.0f;
 		if (d.SqrMagnitude() < bestDistance)
 		{
 			bestDistance = d.SqrMagnitude();
@@ -77,8 +79,10 @@ TEST(KdTreeTest, FindsWhatAScanFinds)
 			for (int i = 0; i < count; ++i)
 			{
 				// Grid-snapped, so that ties and points on split planes are common.
-				const Vector3 at{std::round(coordinate(random)), std::round(coordinate(random)),
-				                 i % 4 == 0 ? std::round(coordinate(random) * 0.1f) : 0.0f};
+				Vector3 at{std::round(coordinate(random)), std::round(coordinate(random)),
+				           i % 4 == 0 ? std::round(coordinate(random) * 0.1f) : 0.0f};
+				if (just2D)
+					std::swap(at.y, at.z);
 				points.push_back({i, at});
 				tree.Add(points.back());
 			}
@@ -179,6 +183,88 @@ TEST(KdTreeTest, ASearchSeesThePositionsOfTheLastRebuild)
 	EXPECT_EQ(tree.FindClosest({2, 0, 0})->index, 1);
 }
 
+TEST(KdTreeTest, MovingItemsAreFoundWhereTheyAreAfterEveryUpdate)
+{
+	// Frame after frame the items wander (some far, some out of the picture and back) while
+	// the tree only moves its bounds between builds; every search must still find what a scan
+	// of the same picture finds.
+	std::mt19937 random(11);
+	std::uniform_real_distribution<float> step(-1.5f, 1.5f);
+	std::uniform_real_distribution<float> coordinate(-30.0f, 30.0f);
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	std::vector<Point> points;
+	for (int i = 0; i < 300; ++i)
+		points.push_back({i, {coordinate(random), coordinate(random), 0}});
+	struct Live
+	{
+		int id;
+		bool operator==(const Live&) const = default;
+	};
+	struct LivePosition
+	{
+		const std::vector<Point>* points;
+		Vector3 operator()(const Live& item) const { return (*points)[static_cast<size_t>(item.id)].at; }
+	};
+	KdTree<Live, LivePosition> tree(false, LivePosition{&points});
+	for (const Point& point : points)
+		tree.Add({point.id});
+	for (int frame = 0; frame < 100; ++frame)
+	{
+		for (Point& point : points)
+			point.at += Vector3{step(random), step(random), 0};
+		if (frame % 20 == 7)
+			points[static_cast<size_t>(frame)].at = {nan, nan, nan};
+		if (frame % 20 == 17)
+			points[static_cast<size_t>(frame - 10)].at = {0, 0, 0};
+		if (frame % 40 == 25)
+			points[3].at = {500, 500, 0};
+		tree.UpdatePositions();
+		std::vector<Point> placed;
+		for (const Point& point : points)
+			if (!std::isnan(point.at.x))
+				placed.push_back(point);
+		for (int query = 0; query < 20; ++query)
+		{
+			const Vector3 to{coordinate(random), coordinate(random), 0};
+			ASSERT_EQ(tree.FindClosest(to)->id, Nearest(placed, to, false)) << "frame " << frame;
+		}
+	}
+}
+
+TEST(KdTreeTest, ARateLimitedUpdateWaitsForItsTime)
+{
+	std::vector<Vector3> places{{0, 0, 0}, {10, 0, 0}};
+	struct Moving
+	{
+		int index;
+		bool operator==(const Moving&) const = default;
+	};
+	struct MovingPosition
+	{
+		std::vector<Vector3>* places;
+		Vector3 operator()(const Moving& item) const { return (*places)[static_cast<size_t>(item.index)]; }
+	};
+	Application::Instance().Shutdown();
+	Time::Reset();
+	KdTree<Moving, MovingPosition> tree(false, MovingPosition{&places});
+	EXPECT_EQ(tree.LastUpdate(), -1.0f);
+	tree.Add({0});
+	tree.Add({1});
+	places[1] = {1, 0, 0};
+	tree.UpdatePositions(10.0f);
+	EXPECT_EQ(tree.LastUpdate(), 0.0f) << "the first one always takes the positions";
+	EXPECT_EQ(tree.FindClosest({2, 0, 0})->index, 1);
+	places[1] = {10, 0, 0};
+	Application::Instance().RunFrame(Application::kHeadlessFrameTime);
+	tree.UpdatePositions(10.0f);
+	EXPECT_EQ(tree.FindClosest({2, 0, 0})->index, 1) << "a 60th of a second is less than a 10th";
+	for (int frame = 0; frame < 6; ++frame)
+		Application::Instance().RunFrame(Application::kHeadlessFrameTime);
+	tree.UpdatePositions(10.0f);
+	EXPECT_EQ(tree.FindClosest({2, 0, 0})->index, 0);
+	Application::Instance().Shutdown();
+}
+
 TEST_F(RegistryTest, UnitsAreFoundByObjectTagAndTeam)
 {
 	UnitActor* hero = Spawn("Unit_1", Team::Player1, {0, 0, 0});
@@ -201,7 +287,9 @@ TEST_F(RegistryTest, UnitsAreFoundByObjectTagAndTeam)
 
 	EXPECT_EQ(hero->GetNearEnemy(), near);
 	near->GetTransform()->SetPosition({9, 0, 0});
-	EXPECT_EQ(hero->GetNearEnemy(), far) << "positions are taken at every search";
+	EXPECT_EQ(hero->GetNearEnemy(), near) << "one picture of a team a frame";
+	Frames(1);
+	EXPECT_EQ(hero->GetNearEnemy(), far) << "positions are taken anew in the next frame";
 	EXPECT_EQ(near->GetNearEnemy(), hero);
 
 	UnitActor* enemy = nullptr;

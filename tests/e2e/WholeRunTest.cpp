@@ -23,12 +23,10 @@ struct Launch
 	std::vector<std::string> resultLines;
 };
 
-/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
-Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
+/// One launch of the game with these options (quoted as needed).
+Launch Start(const std::string& options)
 {
-	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' --headless --autoplay --runs " +
-	                            std::to_string(runs) + " --seed " + std::to_string(seed) + " --data-dir '" +
-	                            dataDir.string() + "' 2>/dev/null";
+	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' " + options + " 2>/dev/null";
 	Launch launch;
 	FILE* out = popen(command.c_str(), "r");
 	if (!out)
@@ -43,6 +41,13 @@ Launch Play(const std::filesystem::path& dataDir, int runs, int seed)
 		if (line.rfind("run ", 0) == 0)
 			launch.resultLines.push_back(line);
 	return launch;
+}
+
+/// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
+Launch Play(const std::filesystem::path& dataDir, int runs, int seed, const std::string& more = "")
+{
+	return Start("--headless --autoplay --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) +
+	             " --data-dir '" + dataDir.string() + "' " + more);
 }
 
 /// What analytics received, in order: an event's name, or a funnel step's text.
@@ -177,4 +182,29 @@ TEST(WholeRun, TheSameSeedPlaysTheSameRun)
 	ASSERT_EQ(b.exitCode, 0);
 	EXPECT_EQ(a.resultLines, b.resultLines);
 	EXPECT_EQ(Labels(Sent(first.Path())), Labels(Sent(second.Path())));
+}
+
+TEST(WholeRun, TheTestModeAutoplayPlaysItsRunToTheResult)
+{
+	TempFolder data;
+	const Launch launch = Play(data.Path(), 1, 1, "--test-mode");
+	ASSERT_EQ(launch.exitCode, 0);
+	ASSERT_EQ(launch.resultLines.size(), 1u);
+	EXPECT_TRUE(std::regex_match(launch.resultLines[0], kResultLine)) << launch.resultLines[0];
+}
+
+TEST(WholeRun, AStayInTheBackgroundOfMoreThanFiveMinutesIsASecondSession)
+{
+	for (const auto& [seconds, sessions] : {std::pair(400, 2), std::pair(200, 1)})
+	{
+		SCOPED_TRACE(seconds);
+		TempFolder data;
+		const std::filesystem::path script = data / "background.json";
+		std::ofstream(script) << R"({"steps": [{"at": 3, "background": )" << seconds << "}]}";
+		const Launch launch = Start("--headless --frames 300 --seed 2 --input '" + script.string() + "' --data-dir '" +
+		                            data.Path().string() + "'");
+		ASSERT_EQ(launch.exitCode, 0);
+		Prefs prefs(data.Path());
+		EXPECT_EQ(Engine::Preferences::GetInt("session_count"), sessions);
+	}
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "EngineFixture.h"
 #include "TempFolder.h"
 #include "engine/AppRunner.h"
@@ -10,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Storage.h"
@@ -335,4 +339,87 @@ TEST(AppRunnerTest, AFailedRunExitsWithOneAfterItsFrame)
 	EXPECT_EQ(AppRunner::Run({"--headless", "--frames", "100", "--data-dir", folder.Path().string()}, app, out, err),
 	          1);
 	EXPECT_TRUE(Application::Instance().Failure().empty()) << "the next run starts afresh";
+}
+
+namespace
+{
+class UpdateCounter : public Component
+{
+public:
+	int updates = 0;
+
+protected:
+	void Update() override { ++updates; }
+};
+} // namespace
+
+TEST_F(PauseTest, APausedApplicationStepsNoFrameWhileRealTimeGoesOn)
+{
+	auto* counter = GameObject::Create("counter")->AddComponent<UpdateCounter>();
+	Frames(3);
+	const int64_t frames = Time::FrameCount();
+	const double gameTime = Time::GameTime();
+	const double unscaled = Time::UnscaledTime();
+	const double real = Time::RealtimeSinceStartup();
+
+	Application::Instance().SetPaused(true);
+	EXPECT_FALSE(Application::Instance().RunFrame(Application::kHeadlessFrameTime));
+	EXPECT_FALSE(Application::Instance().RunFrame(Application::kHeadlessFrameTime));
+	Time::AddBackgroundTime(5.0);
+	EXPECT_EQ(counter->updates, 3);
+	EXPECT_EQ(Time::FrameCount(), frames);
+	EXPECT_EQ(Time::GameTime(), gameTime);
+	EXPECT_EQ(Time::UnscaledTime(), unscaled);
+	EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), real + 5.0);
+
+	Application::Instance().SetPaused(false);
+	EXPECT_TRUE(Application::Instance().RunFrame(Application::kHeadlessFrameTime));
+	EXPECT_EQ(counter->updates, 4);
+}
+
+TEST_F(PauseTest, AStayInTheBackgroundComesBackAfterItsRealTimeWithoutAFrameBetween)
+{
+	g_notices.clear();
+	GameObject* object = GameObject::Create("counter");
+	object->AddComponent<PauseListener>();
+	auto* counter = object->AddComponent<UpdateCounter>();
+	Frames(1);
+	const double real = Time::RealtimeSinceStartup();
+	Application::Instance().GoToBackground(400.0);
+	EXPECT_TRUE(Application::Instance().IsPaused());
+	EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), real + 400.0) << "the simulated clock moves on at once";
+	EXPECT_EQ(g_notices, (std::vector<std::string>{"pause"}));
+
+	EXPECT_TRUE(Application::Instance().RunFrame(Application::kHeadlessFrameTime)) << "back at the next frame";
+	EXPECT_FALSE(Application::Instance().IsPaused());
+	EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "resume"}));
+	EXPECT_EQ(counter->updates, 2);
+}
+
+TEST_F(PauseTest, AScriptStepSendsTheApplicationToTheBackground)
+{
+	g_notices.clear();
+	GameObject::Create("listener")->AddComponent<PauseListener>();
+	std::string error;
+	auto script = ScriptedInput::FromJson(
+	    nlohmann::json::parse(R"({"steps": [{"at": 0.1, "background": 250}, {"at": 0.5, "press": "Space"}]})"), &error);
+	ASSERT_TRUE(script) << error;
+	EXPECT_NEAR(script->EndTime(), 0.5, 1e-9) << "the stay takes no script time";
+	Input::Instance().SetSource(std::move(script));
+	const double real = Time::RealtimeSinceStartup();
+	int stepped = 0;
+	for (int i = 0; i < 12; ++i)
+		stepped += Application::Instance().RunFrame(Application::kHeadlessFrameTime);
+	EXPECT_EQ(stepped, 11) << "the frame that left for the background was not stepped";
+	EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "resume"}));
+	EXPECT_NEAR(Time::RealtimeSinceStartup(), real + 250.0 + 11 / 60.0, 1e-6);
+	Frames(60);
+	EXPECT_EQ(g_notices.size(), 2u) << "a step is played once";
+
+	for (const char* bad :
+	     {R"({"steps": [{"at": 0, "background": -1}]})", R"({"steps": [{"at": 0, "background": "x"}]})"})
+	{
+		EXPECT_FALSE(ScriptedInput::FromJson(nlohmann::json::parse(bad), &error)) << bad;
+		EXPECT_NE(error.find("'background' must be seconds"), std::string::npos) << error;
+	}
 }

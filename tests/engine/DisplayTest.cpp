@@ -1,9 +1,12 @@
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
+#include <SDL.h>
 #include <imgui.h>
 
 #include "PlatformFixture.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/ShapeRenderer.h"
@@ -135,4 +138,51 @@ TEST(DisplayWindowTest, AWindowShowsTheSameFrameAsTheOffscreenSurface)
 		}
 	EXPECT_LT(different, 160 * 120 / 100) << "window and offscreen frames agree";
 	EXPECT_GT(shown->GetPixel(80, 60).r, 200);
+}
+
+namespace
+{
+void PushWindowEvent(Uint8 windowEvent)
+{
+	SDL_Event event{};
+	event.type = SDL_WINDOWEVENT;
+	event.window.event = windowEvent;
+	SDL_PushEvent(&event);
+}
+} // namespace
+
+// The dummy video driver makes windows without a display server, so the suite's own runs play it.
+TEST(DisplayWindowTest, AWindowInTheBackgroundPausesTheApplicationUnlessItRunsInTheBackground)
+{
+	Runtime::Instance().Reset();
+	PlatformOptions options;
+	options.display = {DisplayMode::Window, 160, 120, "Korvo test"};
+	options.audio = AudioMode::Recording;
+	if (!Platform::Start(options))
+		GTEST_SKIP() << "no window can be opened here";
+	Application& application = Application::Instance();
+	application.RunFrame(1.0 / 60.0);
+
+	PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+	EXPECT_TRUE(application.RunFrame(1.0 / 60.0)) << "an application running in the background goes on";
+	EXPECT_FALSE(application.IsPaused());
+
+	application.SetRunInBackground(false);
+	const std::pair<Uint8, Uint8> awayAndBack[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+	                                               {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+	for (const auto& [away, back] : awayAndBack)
+	{
+		const int64_t frames = Time::FrameCount();
+		PushWindowEvent(away);
+		EXPECT_FALSE(application.RunFrame(1.0 / 60.0));
+		EXPECT_TRUE(application.IsPaused());
+		EXPECT_FALSE(application.RunFrame(1.0 / 60.0)) << "it stays in the background until the window is back";
+		EXPECT_EQ(Time::FrameCount(), frames);
+		PushWindowEvent(back);
+		EXPECT_TRUE(application.RunFrame(1.0 / 60.0));
+		EXPECT_FALSE(application.IsPaused());
+		EXPECT_EQ(Time::FrameCount(), frames + 1);
+	}
+	application.Shutdown();
+	Platform::Stop();
 }

@@ -267,7 +267,8 @@ TEST_F(AbilityChoicePopupTest, TheSpecialChoiceShowsItsBannerByRoomAndReportsThe
 		EXPECT_EQ(popup->selectItem->IsActiveSelf(), room != 5);
 		EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
 		EXPECT_FALSE(popup->uiElements[2]->GetGameObject()->IsActiveSelf());
-		EXPECT_FALSE(popup->uiElements[0]->panel) << "its cards have no kind panel";
+		EXPECT_EQ(dynamic_cast<UIAbilityChoiceElement*>(popup->uiElements[0].Get()), nullptr)
+		    << "its cards have no kind panel";
 		popup->uiElements[room == 5 ? 0 : 1]->OnSelectClick();
 		EXPECT_TRUE(popup->IsDestroying());
 		EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);

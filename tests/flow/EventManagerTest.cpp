@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Application.h"
@@ -9,6 +10,9 @@
 #include "engine/SceneManager.h"
 #include "game/flow/run/ChooseAbility.h"
 #include "game/flow/run/EventManager.h"
+#include "game/flow/run/GameEvents.h"
+#include "game/flow/run/GameResult.h"
+#include "game/flow/run/GetExp.h"
 #include "game/flow/run/Upgrade.h"
 
 namespace
@@ -38,6 +42,11 @@ public:
 	}
 	void OnChooseAgain(const ChooseAbility&) { heard->push_back(name + ":again"); }
 	void OnUpgrade(const Upgrade& message) { heard->push_back(name + (message.TableData ? ":row" : ":short")); }
+	void OnResult(const GameResult& message)
+	{
+		heard->push_back(name + ":" + std::to_string(message.kills) + "@" + message.lastRoomId);
+	}
+	void OnExp(const GetExp& message) { heard->push_back(name + ":+" + std::to_string(message.amount)); }
 
 protected:
 	bool WantsUpdates() const override { return false; }
@@ -206,3 +215,33 @@ TEST_F(EventManagerTest, ASceneDroppedWithoutReleaseLeavesNoHandlerBehind)
 	EXPECT_EQ(EventManager::ListenerCount<Upgrade>(), 0);
 }
 } // namespace
+
+TEST_F(EventManagerTest, TheResultAndExperienceMessagesReachTheirOwnHandlers)
+{
+	Listener* a = Make("a");
+	EventManager::AddListener(a, &Listener::OnResult);
+	EventManager::AddListener(a, &Listener::OnExp);
+	GameResult result;
+	result.kills = 12;
+	result.lastRoomId = "Room_1_3";
+	EventManager::Broadcast(result);
+	EventManager::Broadcast(GetExp(5));
+	EXPECT_EQ(heard, (std::vector<std::string>{"a:12@Room_1_3", "a:+5"}));
+}
+
+TEST(GameEventsTest, RoomStartHandlersAreAddedRemovedAndClearedFromAnyThread)
+{
+	GameEvents::Clear();
+	const int first = GameEvents::AddOnRoomStart([] {});
+	std::vector<std::thread> threads;
+	for (int i = 0; i < 4; ++i)
+		threads.emplace_back([] { GameEvents::RemoveOnRoomStart(GameEvents::AddOnRoomStart([] {})); });
+	for (std::thread& thread : threads)
+		thread.join();
+	EXPECT_EQ(GameEvents::OnRoomStartCount(), 1u);
+	GameEvents::RemoveOnRoomStart(first);
+	EXPECT_EQ(GameEvents::OnRoomStartCount(), 0u);
+	GameEvents::AddOnRoomStart([] {});
+	GameEvents::Clear();
+	EXPECT_EQ(GameEvents::OnRoomStartCount(), 0u);
+}

@@ -80,6 +80,7 @@ void CheckRoom(const Korvo::Table::TableRoomData& row, Room& room)
 	const auto& phases = room.GetLocationManager()->Phases();
 	EXPECT_FALSE(phases.empty());
 	bool boss = false;
+	size_t placed = 0;
 	for (const auto& phase : phases)
 		for (const auto& location : phase->Locations())
 		{
@@ -88,6 +89,7 @@ void CheckRoom(const Korvo::Table::TableRoomData& row, Room& room)
 			EXPECT_FALSE(trigger->UnitKeys().empty()) << location->GetGameObject()->GetName();
 			EXPECT_LT(start.y, trigger->GetCollider()->GetBounds().Min().y)
 			    << "the hero starts outside " << location->GetGameObject()->GetName();
+			placed += trigger->UnitKeys().size();
 			for (size_t i = 0; i < trigger->UnitKeys().size(); ++i)
 			{
 				EXPECT_TRUE(Table::Unit::Contains(trigger->UnitKeys()[i])) << trigger->UnitKeys()[i];
@@ -96,6 +98,9 @@ void CheckRoom(const Korvo::Table::TableRoomData& row, Room& room)
 			}
 		}
 	EXPECT_EQ(boss, row.boss()) << "the boss stands in exactly the boss rooms";
+	// The goal gauge counts the room's kills toward its row's goal; the exit opens once every
+	// placed monster is dead, so the goal is exactly what the template places.
+	EXPECT_EQ(static_cast<size_t>(row.endKillCount()), placed) << "the kill goal and the monsters placed";
 }
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/Time.h"
 #include "game/combat/scene/GameHierachy.h"
 #include "game/combat/scene/PoolManager.h"
+#include "game/combat/scene/UIManager.h"
 #include "game/combat/units/HeroActor.h"
 #include "game/combat/units/MonsterActor.h"
 #include "game/combat/units/MonsterSpawner.h"
@@ -84,14 +85,16 @@ json Phase(std::vector<json> locations)
 	return Object("Phase", {}, {Component("LocationPhase")}, std::move(locations));
 }
 
-/// A 10 by 14 room: the hero starts at (0, -5), the exit is at (0, 6), below it the phases.
+/// A 10 by 14 room: the hero starts at (0, -5), the exit is at (0, 6), below it the phases; its
+/// one spawn point is at (0, 3).
 json RoomDocument(std::vector<json> phases = {})
 {
 	std::vector<json> children = {
 	    Object("Floor", {}, {Component("NavMeshRegion", {{"area", "Walkable"}, {"size", {10, 14}}})}),
 	    Object("Start", {0, -5, 0}, {Component("RoomStart")}),
 	    Object("Exit", {0, 6, 0}, {Component("RoomEscape"), TriggerBox({2, 1, 0})},
-	           {Object("Open", {}, {}), Object("Close", {}, {})})};
+	           {Object("Open", {}, {}), Object("Close", {}, {})}),
+	    Object("Spawns", {}, {Component("SpawnPosition")}, {Object("Point", {0, 3, 0}, {})})};
 	children.insert(children.end(), phases.begin(), phases.end());
 	json bounds = {{"center", {0, 0}}, {"extents", {6, 8}}};
 	return Object("TestRoom", {}, {Component("Room", {{"bounds", bounds}}), Component("LocationManager")},
@@ -150,8 +153,8 @@ protected:
 		hero->RemoveActiveSkill("Skill_101");
 	}
 
-	/// Switches the run to a room made from `document` with the test room's row.
-	Room* Play(const json& document)
+	/// Switches the run to a room made from `document` with a row of the Room table.
+	Room* Play(const json& document, const char* rowKey = "Room_TEST")
 	{
 		std::string error;
 		std::shared_ptr<const Engine::Template> parsed = Engine::Template::Parse(document, error, "test room");
@@ -159,12 +162,18 @@ protected:
 		if (!parsed)
 			return nullptr;
 		Room* room = Engine::Templates::Instantiate(*parsed)->GetComponent<Room>();
-		room->Init(Table::Room::GetData("Room_TEST"));
+		room->Init(Table::Room::GetData(rowKey));
 		system->StartRoom(room);
 		return room;
 	}
 
 	static void Seconds(double seconds) { Frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+	/// Frames until the game time has reached `gameTime`.
+	static void Until(double gameTime)
+	{
+		while (Engine::Time::GameTime() < gameTime)
+			Frames(1);
+	}
 
 	/// Every enemy alive, in registry order.
 	static std::vector<UnitActor*> Enemies()
@@ -260,6 +269,8 @@ TEST_F(RoomTest, AHiddenGroupComesOnlyWhenEnteredAndIsNotClearBeforeItsMonstersE
 	EXPECT_TRUE(Enemies().empty());
 
 	Walk({0, 2, 0});
+	// The hero stepped in during the walk's frames, at most 0.05 s before this.
+	const double entered = Engine::Time::GameTime();
 	EXPECT_TRUE(hidden->GetTrigger()->IsSpawning());
 	EXPECT_GT(PoolManager::Effect()->GetSpawner("Effect_Spawn")->InUseCount(), 0u) << "the spawn effect shows first";
 	// Out and in again while the group is on its way: no second enter may count it clear early.
@@ -268,7 +279,10 @@ TEST_F(RoomTest, AHiddenGroupComesOnlyWhenEnteredAndIsNotClearBeforeItsMonstersE
 	EXPECT_FALSE(hidden->isClear);
 	EXPECT_TRUE(Enemies().empty());
 
-	Seconds(LocationTrigger::kHiddenSpawnDelay);
+	Until(entered + 0.4);
+	EXPECT_FALSE(hidden->isClear) << "the group comes 0.5 s after the hero steps in";
+	EXPECT_TRUE(Enemies().empty());
+	Until(entered + 0.52);
 	EXPECT_TRUE(hidden->isClear);
 	const std::vector<UnitActor*> enemies = Enemies();
 	ASSERT_EQ(enemies.size(), 2u);
@@ -296,9 +310,11 @@ TEST_F(RoomTest, TheEndOfARoomSweepsUpCollectsWaitsForTheChoiceAndOpensTheExit)
 	EXPECT_EQ(recorder.Count("ROOM_KILLED_ALL"), 0);
 
 	UIPopupManager::Instance()->ClosePopup<UIAbilityChoicePopup>();
-	Seconds(Room::kCollectDelay + 0.1);
-	EXPECT_NEAR(collectedAt - killedAt, Room::kCollectDelay, 0.05) << "the drops fly 0.2 s after the sweep";
-	Seconds(Room::kOpenDelay + 0.1);
+	Seconds(0.3);
+	EXPECT_NEAR(collectedAt - killedAt, 0.2, 0.05) << "the drops fly 0.2 s after the sweep";
+	Seconds(0.4);
+	EXPECT_FALSE(room->GetRoomEscape()->IsOpen()) << "the exit opens 0.6 s after the drops fly";
+	Seconds(0.2);
 	EXPECT_TRUE(room->GetRoomEscape()->IsOpen());
 	EXPECT_EQ(recorder.Count("ROOM_KILLED_ALL"), 1);
 	EXPECT_TRUE(room->GetRoomEscape()->GetTransform()->Find("Open")->GetGameObject()->IsActiveSelf());
@@ -311,8 +327,8 @@ TEST_F(RoomTest, TheExitOpensNoSoonerThanTheSweepsWaits)
 	Room* room = Play(RoomDocument(OneSlime()));
 	Frames(2);
 	KillEnemies();
-	Seconds(Room::kCollectDelay + Room::kOpenDelay - 0.1);
-	EXPECT_FALSE(room->GetRoomEscape()->IsOpen());
+	Seconds(0.7);
+	EXPECT_FALSE(room->GetRoomEscape()->IsOpen()) << "0.2 s, then 0.6 s";
 	Seconds(0.2);
 	EXPECT_TRUE(room->GetRoomEscape()->IsOpen());
 }
@@ -353,6 +369,126 @@ TEST_F(RoomTest, TheOpenExitLeadsToTheNextRoomAndReportsTheDamageTakenInTheRoom)
 	    << "the damage of the room, not of the time since its exit opened";
 	EXPECT_TRUE(has("FTUE_FUNNEL", {"STEP", std::string("10.01 Room Cleared 01")}));
 	EXPECT_EQ(manager->roomTakenDamage, 0) << "the next room counts its own";
+}
+
+/// Enemies of one unit key, or of every other key.
+size_t CountOf(const std::vector<UnitActor*>& enemies, std::string_view key, bool matching = true)
+{
+	return static_cast<size_t>(std::ranges::count_if(
+	    enemies, [&](UnitActor* enemy) { return (enemy->GetTableUnitData()->Key() == key) == matching; }));
+}
+
+TEST_F(RoomTest, TheWaveSpawnerFillsTheRoomFromItsRowUntilTheKillGoal)
+{
+	StartGame();
+	hero->SetInvincible(true);
+	// The last room's experience levels no one up, so no choice stops the clock.
+	manager->RoomNumber = 30;
+	// The hidden pair is never entered: the placed groups keep out of the way.
+	Room* room = Play(RoomDocument({Phase({HiddenPair()})}), "Room_1_4");
+	const Korvo::Table::TableRoomData& row = *room->GetTableRoomData();
+	ASSERT_EQ(row.warmSpawn(), 3.0f);
+	ASSERT_EQ(row.warmInterval(), 0.5f);
+	ASSERT_EQ(row.interval(), 1.6f);
+	ASSERT_EQ(row.minSpawnCount(), 3);
+	ASSERT_EQ(row.specialConds(), std::vector<int>{8});
+	Frames(2);
+	// A ring that the floor holds whole, so that no draw misses the mesh.
+	room->Spawner()->minRadius = 1.0f;
+	room->Spawner()->maxRadius = 2.0f;
+	const double start = Engine::Time::GameTime();
+	room->StartSpawner();
+
+	Until(start + 0.25);
+	EXPECT_TRUE(Enemies().empty()) << "each monster follows its spawn effect";
+	Until(start + 0.4);
+	EXPECT_EQ(Enemies().size(), 1u);
+	Until(start + 3.1);
+	EXPECT_EQ(Enemies().size(), 6u) << "the warm-up: one every 0.5 s for 3 s";
+	for (UnitActor* enemy : Enemies())
+	{
+		EXPECT_EQ(enemy->GetLevel(), 4);
+		EXPECT_EQ(std::ranges::count(row.spawns(), enemy->GetTableUnitData()->Key()), 1);
+	}
+	Until(start + 3.7);
+	EXPECT_EQ(Enemies().size(), 7u) << "with the minimum up, one more at once";
+	Until(start + 4.8);
+	EXPECT_EQ(Enemies().size(), 7u);
+	Until(start + 5.6);
+	EXPECT_EQ(Enemies().size(), 8u) << "and the next after the row's interval";
+
+	// Eight kills: the special unit is due, and the room is brought back to its minimum.
+	KillEnemies();
+	ASSERT_EQ(room->KillCount(), 8);
+	Seconds(2.6);
+	EXPECT_EQ(room->specialStep, 1);
+	const std::vector<UnitActor*> refilled = Enemies();
+	EXPECT_EQ(CountOf(refilled, "Unit_103"), 1u) << "the champion of the row, once";
+	EXPECT_GE(CountOf(refilled, "Unit_103", false), 3u);
+
+	GameSystem::Instance()->lockGameLifeCycle = true;
+	Seconds(0.5);
+	const size_t held = Enemies().size();
+	Seconds(4.0);
+	EXPECT_EQ(Enemies().size(), held) << "the test panel's lock holds the spawner";
+	GameSystem::Instance()->lockGameLifeCycle = false;
+
+	// The goal reached, the spawner stops for good.
+	KillEnemies();
+	ASSERT_TRUE(room->IsClear());
+	Seconds(2.0);
+	const size_t last = Enemies().size();
+	Seconds(4.0);
+	EXPECT_EQ(Enemies().size(), last);
+	EXPECT_LE(last, 1u) << "at most one already on its way";
+}
+
+TEST_F(RoomTest, TheBossSpawnerPutsTheRowsBossAtTheFirstSpawnPointOnTheHealthBar)
+{
+	StartGame();
+	hero->SetInvincible(true);
+	Room* room = Play(RoomDocument({Phase({HiddenPair()})}), "Room_1_10");
+	Frames(2);
+	room->StartSpawner();
+	Frames(1);
+	const std::vector<UnitActor*> enemies = Enemies();
+	ASSERT_EQ(enemies.size(), 1u) << "the boss, at once";
+	UnitActor* boss = enemies.front();
+	EXPECT_EQ(boss->GetTableUnitData()->Key(), "Unit_105");
+	EXPECT_EQ(boss->GetLevel(), 10);
+	EXPECT_NEAR(Vector3::Distance(boss->GetPosition(), {0, 3, 0}), 0.0f, 0.05f);
+	EXPECT_EQ(UIManager::Instance()->HealthBarTarget(), boss);
+
+	boss->DeadForGood(hero);
+	Frames(2);
+	EXPECT_EQ(UIManager::Instance()->HealthBarTarget(), nullptr) << "off the bar when it falls";
+	Seconds(2.0);
+	EXPECT_TRUE(Enemies().empty()) << "one boss";
+}
+
+TEST_F(RoomTest, ANextRoomThatCannotBeBuiltEndsTheRunWithItsResult)
+{
+	StartGame();
+	// Room 2 of chapter 1 plays this template; here it cannot be made.
+	const std::string broken = RoomManager::kFolder + Table::Room::GetData(1, 2)->prefab();
+	Engine::Templates::RegisterBuilder(broken, [](Engine::Transform*) { return nullptr; });
+	struct Restore
+	{
+		std::string path;
+		~Restore() { Engine::Templates::RemoveBuilder(path); }
+	} restore{broken};
+	Room* room = Play(RoomDocument(OneSlime()));
+	Frames(2);
+	KillEnemies();
+	Seconds(1.0);
+	ASSERT_TRUE(room->GetRoomEscape()->IsOpen());
+	Engine::LogCapture log;
+	Walk({0, 6, 0});
+	EXPECT_TRUE(log.Contains("room Room_1_2 could not be built: the run ends in the room it is in"));
+	EXPECT_EQ(log.Count("[Result] lose"), 1);
+	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr)
+	    << "the run has its result, and the result a way on";
+	EXPECT_EQ(system->CurrentRoom(), room);
 }
 
 TEST_F(RoomTest, LeavingTheChaptersLastRoomWinsOnceAndKeepsTheRoomOnScreen)
@@ -409,7 +545,7 @@ TEST_F(RoomTest, AHeroWhoFallsAfterWinningTheRoomLosesAndNoHeartRaisesIt)
 	EXPECT_EQ(hero->CurrentHp(), 0) << "a heal reaching the fallen does nothing";
 	EXPECT_EQ(log.Count("[Result] lose"), 1);
 	EXPECT_NE(dynamic_cast<UIGameResultPopup*>(UIPopupManager::Instance()->Current()), nullptr);
-	Seconds(Room::kCollectDelay + Room::kOpenDelay + 0.2);
+	Seconds(1.0);
 	EXPECT_EQ(log.Count("[Result] lose"), 1) << "one result";
 }
 
@@ -458,9 +594,9 @@ TEST_F(RoomTest, TheHerosSpawnerPutsMonstersOnTheMeshNearItAfterTheEffect)
 	ASSERT_NE(spawner, nullptr);
 	const int before = UnitManager::Instance()->GetUnitCount(Team::Player2);
 	spawner->Spawn("Unit_102", 3);
-	Frames(1);
-	EXPECT_EQ(UnitManager::Instance()->GetUnitCount(Team::Player2), before) << "the effect first";
-	Seconds(spawner->spawnDelay + 0.05);
+	Seconds(0.3);
+	EXPECT_EQ(UnitManager::Instance()->GetUnitCount(Team::Player2), before) << "the effect shows for 0.33 s first";
+	Seconds(0.07);
 	const std::vector<UnitActor*> enemies = Enemies();
 	ASSERT_EQ(static_cast<int>(enemies.size()), before + 1);
 	const float distance = Vector3::Distance(enemies.back()->GetPosition(), hero->GetPosition());

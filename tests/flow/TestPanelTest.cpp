@@ -15,9 +15,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/DevPanels.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/scene/GameHierachy.h"
 #include "game/combat/units/HeroActor.h"
+#include "game/combat/units/MonsterSpawner.h"
 #include "game/combat/units/UnitManager.h"
+#include "game/combat/units/UtilPlayer.h"
 #include "game/combat/units/UtilUnit.h"
 #include "game/flow/analytics/PlayerDistanceTraveledListener.h"
 #include "game/flow/app/Game.h"
@@ -27,7 +30,10 @@
 #include "game/flow/run/GameManager.h"
 #include "game/flow/run/GameSystem.h"
 #include "game/flow/save/PersistentData.h"
+#include "game/flow/ui/UIAbilityChoiceElement.h"
+#include "game/flow/ui/UIAbilityChoicePopup.h"
 #include "game/flow/ui/UIMonsterElement.h"
+#include "game/flow/ui/UIPopupManager.h"
 
 using namespace Engine;
 using Korvo::Table::Table;
@@ -148,12 +154,20 @@ TEST_F(TestPanelTest, AMonsterButtonSpawnsItsMonsterNearTheHeroAtTheTypedLevel)
 	const UIMonsterElement& slime = panel->uiElement[0];
 	ASSERT_EQ(slime.TableUnitData()->Key(), "Unit_101");
 
+	Frames(2); // the room's own first groups
+	const std::vector<UnitActor*> placed = Monsters();
+	const size_t before = placed.size();
 	panel->input = "3";
 	slime.OnClick();
 	panel->input = "not a level";
 	slime.OnClick();
-	const std::vector<UnitActor*> monsters = Monsters();
+	EXPECT_EQ(Monsters().size(), before) << "the hero's spawner shows its effect first";
+	Frames(24);
+	std::vector<UnitActor*> monsters = Monsters();
+	std::erase_if(monsters, [&placed](UnitActor* monster) { return std::ranges::count(placed, monster) > 0; });
 	ASSERT_EQ(monsters.size(), 2u);
+	const MonsterSpawner* spawner = hero->GetComponent<MonsterSpawner>();
+	ASSERT_NE(spawner, nullptr);
 	std::vector<int> levels;
 	for (UnitActor* monster : monsters)
 	{
@@ -161,8 +175,8 @@ TEST_F(TestPanelTest, AMonsterButtonSpawnsItsMonsterNearTheHeroAtTheTypedLevel)
 		EXPECT_EQ(monster->GetTeam(), Team::Player2);
 		levels.push_back(monster->GetLevel());
 		const float distance = Vector3::Distance(monster->GetPosition(), hero->GetPosition());
-		EXPECT_GE(distance, 0.5f);
-		EXPECT_LE(distance, 4.0f) << "near the hero";
+		EXPECT_GE(distance, spawner->minRadius - spawner->maxDistance);
+		EXPECT_LE(distance, spawner->maxRadius + spawner->maxDistance) << "in the spawner's ring around the hero";
 	}
 	std::sort(levels.begin(), levels.end());
 	EXPECT_EQ(levels, (std::vector<int>{0, 3}));
@@ -170,8 +184,9 @@ TEST_F(TestPanelTest, AMonsterButtonSpawnsItsMonsterNearTheHeroAtTheTypedLevel)
 	LogCapture log;
 	UnitManager::Instance()->SetTagAs("Player", nullptr);
 	slime.OnClick();
-	EXPECT_EQ(Monsters().size(), 2u);
-	EXPECT_TRUE(log.Contains("no hero to spawn Unit_101 near"));
+	Frames(24);
+	EXPECT_EQ(Monsters().size(), before + 2);
+	EXPECT_TRUE(log.Contains("no hero with a monster spawner to spawn Unit_101 near"));
 }
 
 TEST_F(TestPanelTest, TogglesLockTheLifeCycleAndSetTheHerosFlagsAndFadeThePanel)
@@ -235,8 +250,8 @@ TEST_F(TestPanelTest, ThePanelsWidgetsRunItsCommands)
 	Frames(2);
 	// Where the panel draws them on the 540 x 960 screen (y from the bottom): the "Invincible"
 	// check box and the first monster button.
-	Script().Click({167, 960 - 44}, 0.0).Click({51, 960 - 145}, 0.2);
-	Frames(30);
+	Script().Click({148, 960 - 44}, 0.0).Click({40, 960 - 110}, 0.2);
+	Frames(60);
 	EXPECT_TRUE(panel->toggleInvincible);
 	EXPECT_TRUE(hero->isInvincible);
 	// The room's own monsters are of its level; the spawned one is of the typed level.
@@ -244,6 +259,26 @@ TEST_F(TestPanelTest, ThePanelsWidgetsRunItsCommands)
 	std::erase_if(spawned, [](UnitActor* monster) { return monster->GetLevel() != 4; });
 	ASSERT_EQ(spawned.size(), 1u);
 	EXPECT_EQ(spawned[0]->GetTableUnitData()->Key(), "Unit_101");
+}
+
+TEST_F(TestPanelTest, ThePanelLeavesTheFirstCardOfTheChoiceToThePointer)
+{
+	StartGame(true);
+	Frames(2);
+	GameManager* manager = GameManager::Instance();
+	manager->UserExp(static_cast<float>(UtilPlayer::FindNeedExp(1)));
+	Frames(2);
+	const Ref<UIAbilityChoicePopup> popup = dynamic_cast<UIAbilityChoicePopup*>(UIPopupManager::Instance()->Current());
+	ASSERT_TRUE(popup);
+	AbilityData* offered = popup->uiElements[0]->AbilityData();
+	const int level = offered->Level;
+	const auto* card = static_cast<const RectTransform*>(popup->uiElements[0]->GetTransform());
+	const auto corners = card->GetWorldCorners();
+	// The card's upper edge, nearest the panel.
+	Script().Click({(corners[0].x + corners[2].x) * 0.5f, corners[2].y - 4.0f}, 0.0);
+	Frames(4);
+	EXPECT_FALSE(popup) << "the click reached the card";
+	EXPECT_EQ(offered->Level, level + 1);
 }
 
 TEST_F(TestPanelTest, FrameSamplesShowBestAverageAndWorstAndStartAfresh)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Korvo/DB/FieldInfo.h"
 #include "Korvo/DB/SerializeTableSchema.h"
+#include "Korvo/DB/TableErrors.h"
+#include "Korvo/DB/Tools/SheetReader.h"
 
 namespace Korvo::Table
 {
@@ -19,31 +22,51 @@ struct GeneratedFile
 	bool handEdited = false;
 };
 
+/// A class of key constants to generate: its name and the keys it leaves out.
+struct KeyClass
+{
+	std::string name;
+	std::vector<std::string> leaveOut;
+};
+
 /// Writes the C++ classes of a table from its sheet: the generated row base (its columns with their readers
 /// and JSON forms), the row class and asset type for hand-written additions, and classes of key constants.
-/// The output follows the project's layout and format, so a regenerated file differs only where the sheet did.
+/// The output is in the project's layout and format, so a regeneration from unchanged sheets gives the checked-in
+/// files byte for byte. Names from a sheet go into code only when they are C++ names (CppNames), and comment rows
+/// go into comments only as comment text.
 class CodeGen
 {
 public:
-	/// The row base "BaseTable<Name>Data": header and source. The comment rows of the sheet become its comment.
-	/// `folder` is the include path of the generated files ("Korvo/DB/"); enumerations are looked for there too.
+	/// The row base and the row class of one sheet, `schema` being what SheetImport::BuildSchema made of it;
+	/// false, with each refused cell named in `errors`, when a name of the sheet is no C++ name. `folder` is the
+	/// include path of the generated files ("Korvo/DB/").
+	static bool CodeGenSheet(const SheetFile& sheet, const SerializeTableSchema& schema, std::string_view folder,
+	                         std::vector<GeneratedFile>& files, TableErrors& errors);
+	/// The row base "BaseTable<Name>Data": header and source. `partners` maps a column name to its partner group;
+	/// each comment becomes a paragraph of the class comment. The names must have passed CodeGenSheet's checks.
 	static std::vector<GeneratedFile> CodeGenBaseDBData(std::string_view tableName,
 	                                                    const std::vector<FieldInfo>& fields,
+	                                                    const std::map<std::string, std::string>& partners,
 	                                                    const std::vector<std::string>& comments,
 	                                                    std::string_view folder);
 	/// The row class "Table<Name>Data" and its table asset type "Table<Name>".
 	static GeneratedFile CodeGenDBData(std::string_view tableName, std::string_view folder);
-	/// A class of one text constant per data row key of the sheets, in sheet and row order.
-	static GeneratedFile CodeGenDBKeys(std::string_view className, const std::vector<SerializeTableSchema>& schemas);
+	/// A class of one text constant per data row key of the sheets, in sheet and row order, but for the keys it
+	/// leaves out. Keys that are no C++ names, or longer than 96 characters, stay keys of their tables but get no
+	/// constant.
+	static GeneratedFile CodeGenDBKeys(const KeyClass& keyClass, const std::vector<SerializeTableSchema>& schemas);
 	/// A class of one text constant per sheet name.
 	static GeneratedFile CodeGenDBSchemaKeys(std::string_view className,
 	                                         const std::vector<SerializeTableSchema>& schemas);
 
 	/// The C++ type of a column's field ("int", "std::vector<std::string>", "MonsterGrade").
 	static std::string CppType(const FieldInfo& info);
+	/// The comment rows ("//" in the first cell, the text in the second) above a sheet's header rows.
+	static std::vector<std::string> Comments(const SheetFile& sheet);
 
 private:
-	static std::string Banner();
+	/// The "//" banner: which sheets made the file and how to make it again.
+	static std::string Banner(std::string_view sheets, bool several);
 };
 
 } // namespace Korvo::Table

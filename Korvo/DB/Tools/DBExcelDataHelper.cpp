@@ -1,28 +1,9 @@
 #include "Korvo/DB/Tools/DBExcelDataHelper.h"
 
-#include <algorithm>
+#include "Korvo/DB/DBHelper.h"
 
 namespace Korvo::Table
 {
-namespace
-{
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-	return std::equal(
-	    a.begin(), a.end(), b.begin(), b.end(),
-	    [](char x, char y)
-	    { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-	const size_t first = text.find_first_not_of(" \t\r\n");
-	if (first == std::string_view::npos)
-		return {};
-	return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-} // namespace
-
 DBExcelDataHelper::DBExcelDataHelper(const std::filesystem::path& filePath, bool useNewWorkbook)
 {
 	std::error_code error;
@@ -58,7 +39,7 @@ std::optional<DBExcelDataHelper::CellAddress> DBExcelDataHelper::GetRowForSheet(
 	if (!sheet)
 		return std::nullopt;
 	for (int row = 1; row <= sheet->rows; ++row)
-		if (const std::string* text = sheet->Text(row, 1); text && EqualsIgnoringCase(Trimmed(*text), rowToken))
+		if (const std::string* text = sheet->Text(row, 1); text && DBHelper::IsToken(*text, rowToken))
 			return CellAddress{row, 1};
 	return std::nullopt;
 }

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <unistd.h>
 
-#include "Korvo/DB/TableRegistry.h"
 #include "Korvo/DB/DBHelper.h"
+#include "Korvo/DB/TableRegistry.h"
 
 namespace Korvo::Table
 {
@@ -45,7 +45,7 @@ SerializeTableSchema SheetImport::BuildSchema(const SheetFile& sheet, TableError
 	const auto headerRow = [&](std::string_view token) -> const std::vector<std::string>*
 	{
 		for (const auto& [index, cells] : sheet.grid)
-			if (!cells.empty() && cells[0] == token)
+			if (!cells.empty() && DBHelper::IsToken(cells[0], token))
 				return &cells;
 		return nullptr;
 	};
@@ -65,7 +65,8 @@ SerializeTableSchema SheetImport::BuildSchema(const SheetFile& sheet, TableError
 	// Data rows follow both header rows; the rows above them only name, type and skip columns.
 	int firstData = 0;
 	for (const auto& [index, cells] : sheet.grid)
-		if (!cells.empty() && (cells[0] == DBHelper::FieldNameToken || cells[0] == DBHelper::FieldTypeToken))
+		if (!cells.empty() && (DBHelper::IsToken(cells[0], DBHelper::FieldNameToken) ||
+		                       DBHelper::IsToken(cells[0], DBHelper::FieldTypeToken)))
 			firstData = index + 1;
 	for (const auto& [index, cells] : sheet.grid)
 		if (index >= firstData && !DBHelper::IsMarkerRow(cells))

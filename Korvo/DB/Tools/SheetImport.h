@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/SerializeTableSchema.h"
+#include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/Tools/SheetReader.h"
 
 namespace Korvo::Table

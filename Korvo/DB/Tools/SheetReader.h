@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Korvo/DB/TableErrors.h"
 #include "Korvo/DB/DBHelper.h"
+#include "Korvo/DB/TableErrors.h"
 
 namespace Korvo::Table
 {

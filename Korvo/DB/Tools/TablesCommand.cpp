@@ -1,12 +1,17 @@
 #include "Korvo/DB/Tools/TablesCommand.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <unistd.h>
 
-#include "Korvo/DB/Tools/CodeGen.h"
 #include "Korvo/DB/DBHelper.h"
+#include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/CppNames.h"
+#include "Korvo/DB/Tools/SheetDownload.h"
 #include "Korvo/DB/Tools/SheetImport.h"
+#include "Korvo/DB/Tools/TableManager.h"
 
 namespace Korvo::Table
 {
@@ -21,40 +26,85 @@ struct Options
 	std::filesystem::path out;
 	bool check = false;
 	bool overwrite = false;
-	std::string keys;
+	std::vector<KeyClass> keys;
 	std::string sheetKeys;
+	std::string spreadsheet;
+	std::filesystem::path save;
 };
+
+std::vector<std::string> SplitList(std::string_view text)
+{
+	std::vector<std::string> items;
+	for (size_t at = 0; at <= text.size();)
+	{
+		const size_t comma = std::min(text.find(',', at), text.size());
+		if (comma > at)
+			items.emplace_back(text.substr(at, comma - at));
+		at = comma + 1;
+	}
+	return items;
+}
+
+/// A class name of the command line goes into code and into a file name, so it must be a C++ name.
+bool CheckClassName(std::string_view option, std::string_view name, std::ostream& err)
+{
+	if (CppNames::IsName(name))
+		return true;
+	err << "korvo-tables: " << option << " " << TableErrors::Quote(name) << " " << CppNames::NameRule << "\n";
+	return false;
+}
 
 std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream& err)
 {
 	Options options;
 	options.command = args[0];
-	const bool import = options.command == "import";
+	const bool download = options.command == "download";
+	const bool generate = options.command == "generate";
 	for (size_t i = 1; i < args.size(); ++i)
 	{
 		const std::string& arg = args[i];
 		const bool hasValue = i + 1 < args.size();
-		if (arg == "--sheets" && hasValue)
+		if (arg == "--sheets" && !download && hasValue)
 			options.sheets = args[++i];
-		else if (arg == "--workbook" && hasValue)
+		else if (arg == "--workbook" && !download && hasValue)
 			options.workbook = args[++i];
 		else if (arg == "--out" && hasValue)
 			options.out = args[++i];
-		else if (arg == "--check" && import)
+		else if (arg == "--check" && !generate)
 			options.check = true;
-		else if (arg == "--overwrite" && !import)
+		else if (arg == "--spreadsheet" && download && hasValue)
+			options.spreadsheet = args[++i];
+		else if (arg == "--save" && download && hasValue)
+			options.save = args[++i];
+		else if (arg == "--overwrite" && generate)
 			options.overwrite = true;
-		else if (arg == "--keys" && !import && hasValue)
-			options.keys = args[++i];
-		else if (arg == "--sheet-keys" && !import && hasValue)
+		else if (arg == "--keys" && generate && hasValue)
+		{
+			options.keys.push_back({args[++i], {}});
+			if (!CheckClassName(arg, options.keys.back().name, err))
+				return std::nullopt;
+		}
+		else if (arg == "--leave-out" && !options.keys.empty() && hasValue)
+			for (std::string& key : SplitList(args[++i]))
+				options.keys.back().leaveOut.push_back(std::move(key));
+		else if (arg == "--sheet-keys" && generate && hasValue)
+		{
 			options.sheetKeys = args[++i];
+			if (!CheckClassName(arg, options.sheetKeys, err))
+				return std::nullopt;
+		}
 		else
 		{
 			err << "korvo-tables: unexpected argument \"" << arg << "\"\n";
 			return std::nullopt;
 		}
 	}
-	if (options.sheets.empty() == options.workbook.empty() || options.out.empty())
+	if (download && options.out.empty())
+	{
+		err << "korvo-tables: download needs --out\n";
+		return std::nullopt;
+	}
+	if (!download && (options.sheets.empty() == options.workbook.empty() || options.out.empty()))
 	{
 		err << "korvo-tables: " << options.command << " needs --out and one of --sheets or --workbook\n";
 		return std::nullopt;
@@ -99,20 +149,6 @@ int Import(const Options& options, std::ostream& out, std::ostream& err)
 	return 0;
 }
 
-/// The texts of the comment rows ("//" in the first cell) above a sheet's header rows.
-std::vector<std::string> Comments(const SheetFile& sheet)
-{
-	std::vector<std::string> comments;
-	for (const auto& [row, cells] : sheet.grid)
-	{
-		if (!cells.empty() && cells[0] == DBHelper::FieldNameToken)
-			break;
-		if (cells.size() > 1 && cells[0] == DBHelper::IgnoreToken2 && !cells[1].empty())
-			comments.push_back(cells[1]);
-	}
-	return comments;
-}
-
 int Generate(const Options& options, std::ostream& out, std::ostream& err)
 {
 	std::vector<SheetFile> files;
@@ -125,18 +161,15 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err)
 	for (const SheetFile& sheet : files)
 	{
 		schemas.push_back(SheetImport::BuildSchema(sheet, errors));
-		for (GeneratedFile& file :
-		     CodeGen::CodeGenBaseDBData(sheet.name, schemas.back().fieldInfos, Comments(sheet), folder))
-			generated.push_back(std::move(file));
-		generated.push_back(CodeGen::CodeGenDBData(sheet.name, folder));
+		CodeGen::CodeGenSheet(sheet, schemas.back(), folder, generated, errors);
 	}
 	if (!read || errors.Count() > 0)
 	{
 		err << errors.Text() << "\nkorvo-tables: generate failed; no class was written\n";
 		return 1;
 	}
-	if (!options.keys.empty())
-		generated.push_back(CodeGen::CodeGenDBKeys(options.keys, schemas));
+	for (const KeyClass& keyClass : options.keys)
+		generated.push_back(CodeGen::CodeGenDBKeys(keyClass, schemas));
 	if (!options.sheetKeys.empty())
 		generated.push_back(CodeGen::CodeGenDBSchemaKeys(options.sheetKeys, schemas));
 	std::error_code error;
@@ -159,6 +192,71 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err)
 	}
 	return 0;
 }
+/// The downloaded workbook in a file of its own, readable by the user alone, for the import to read.
+bool KeepWorkbook(const Options& options, const std::string& workbook, std::filesystem::path& path, std::ostream& err)
+{
+	path = options.save;
+	if (path.empty())
+	{
+		std::string pattern = (std::filesystem::temp_directory_path() / "korvo-workbook-XXXXXX").string();
+		const int fd = mkstemp(pattern.data());
+		if (fd >= 0)
+			close(fd);
+		path = pattern;
+	}
+	std::ofstream file(path, std::ios::binary | std::ios::trunc);
+	if (!(file << workbook) || !file.flush())
+	{
+		err << "korvo-tables: cannot write the downloaded workbook to " << path.string() << "\n";
+		return false;
+	}
+	return true;
+}
+
+int Download(Options options, std::ostream& out, std::ostream& err)
+{
+	TableManager settings;
+	std::string error;
+	DBOAuth auth;
+	if (!TableManager::Load(auth.settingsPath, settings, error))
+	{
+		err << "korvo-tables: " << error << "\n";
+		return 1;
+	}
+	if (options.spreadsheet.empty())
+		options.spreadsheet = settings.spreadSheetName;
+	if (options.spreadsheet.empty())
+	{
+		err << "korvo-tables: download needs --spreadsheet ID the first time (the id in the workbook's address)\n";
+		return 2;
+	}
+	SheetDownload download(auth);
+	std::string workbook;
+	const auto showUrl = [&out](const std::string& url) {
+		out << "Open this address in a browser to let korvo-tables read the design workbook:\n" << url << std::endl;
+	};
+	if (!download.Download(options.spreadsheet, showUrl, workbook, error))
+	{
+		err << "korvo-tables: download failed: " << error << "\n";
+		return 1;
+	}
+	// Remember the workbook for the next download without --spreadsheet.
+	if (TableManager::Load(auth.settingsPath, settings, error))
+	{
+		settings.spreadSheetName = options.spreadsheet;
+		settings.Save(auth.settingsPath, error);
+	}
+	if (!KeepWorkbook(options, workbook, options.workbook, err))
+		return 1;
+	out << "downloaded the workbook (" << workbook.size() << " bytes)\n";
+	const int status = Import(options, out, err);
+	if (options.save.empty())
+	{
+		std::error_code ignored;
+		std::filesystem::remove(options.workbook, ignored);
+	}
+	return status;
+}
 } // namespace
 
 int TablesCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -168,7 +266,7 @@ int TablesCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
 		(args.empty() ? err : out) << Usage;
 		return args.empty() ? 2 : 0;
 	}
-	if (args[0] != "import" && args[0] != "generate")
+	if (args[0] != "import" && args[0] != "generate" && args[0] != "download")
 	{
 		err << "korvo-tables: unknown command \"" << args[0] << "\"\n\n" << Usage;
 		return 2;
@@ -179,6 +277,8 @@ int TablesCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
 		err << "\n" << Usage;
 		return 2;
 	}
+	if (options->command == "download")
+		return Download(*options, out, err);
 	return options->command == "import" ? Import(*options, out, err) : Generate(*options, out, err);
 }
 

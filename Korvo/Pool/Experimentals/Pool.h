@@ -28,6 +28,8 @@ public:
 
 	/// The spawner registered under the name, or null.
 	const Spawner* GetSpawner(std::string_view name) const { return Lookup(name); }
+	/// Nothing to free: the clones are scene objects and go with the scene that holds the pool.
+	void Release() {}
 
 	/// Registers the pool and its spawner record for templates.
 	static void RegisterType();

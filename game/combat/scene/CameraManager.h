@@ -37,6 +37,8 @@ public:
 	bool isYAxisFixed = false;
 
 	void Initialize() { CalculateAspectRatio(); }
+	/// Nothing to let go; the camera goes with the scene.
+	void Release() {}
 	/// cameraSize from the camera's orthographic size and aspect.
 	void CalculateAspectRatio();
 	/// Follows the unit and puts the camera on it (plus offset) at once; a null unit changes nothing.

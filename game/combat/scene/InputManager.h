@@ -17,6 +17,8 @@ public:
 	std::function<void(bool input, Engine::Vector2 direction)> InputAction;
 	bool InputTransferEnabled = false;
 	Engine::Ref<Engine::FloatingJoystick> joystick;
+	/// Nothing reads it: the direction goes to InputAction.
+	Engine::Vector2 Direction;
 	/// Whether the device has been touched before; the run flow sets it from the play records.
 	bool FirstTouchDone = false;
 	/// Told once, on the first touch of a device whose FirstTouchDone was false; the run flow
@@ -25,6 +27,12 @@ public:
 
 	/// Finds the scene's floating joystick and turns input transfer on.
 	void Initialize();
+	/// Nothing to let go; the joystick goes with the scene.
+	void Release() {}
+	/// Touch input is always taken.
+	bool TouchEnable() const { return true; }
+	/// No key of its own is watched.
+	bool IsKeyDown() const { return false; }
 	/// The joystick is held away from its centre.
 	bool IsJoystickDown() const;
 	/// FirstTouchDone = true, then onFirstTouch.

@@ -29,6 +29,10 @@ public:
 
 	/// Appends the pair; no receiver is told anything yet.
 	void Add(ICollision2DReceiver* receiver, Engine::Collider2D* collider);
+	/// Kept for the receivers to come: lasting contacts are not tracked yet, so there is
+	/// nothing to take off or to tell.
+	void Remove(ICollision2DReceiver* /*receiver*/, Engine::Collider2D* /*collider*/) {}
+	void Notify() {}
 
 protected:
 	bool WantsUpdates() const override { return false; }

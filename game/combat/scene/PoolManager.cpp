@@ -46,3 +46,9 @@ void PoolManager::Release()
 		if (pool)
 			pool->DespawnAll();
 }
+
+void PoolManager::ReleasePool(Pool* pool)
+{
+	if (pool)
+		pool->Release();
+}

@@ -28,6 +28,8 @@ public:
 	void Initialize();
 	/// Returns every clone in use, pool by pool in the same order.
 	void Release();
+	/// Releases one pool (null: nothing).
+	static void ReleasePool(Pool* pool);
 
 protected:
 	bool WantsUpdates() const override { return false; }

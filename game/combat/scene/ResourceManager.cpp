@@ -39,7 +39,7 @@ std::shared_ptr<const Engine::Sprite> ResourceManager::Get(std::string_view name
 std::shared_ptr<const Engine::Sprite> ResourceManager::GetSprite(std::string_view name)
 {
 	const ResourceManager* manager = Instance();
-	return manager ? manager->Get(name) : nullptr;
+	return manager ? manager->Load<Engine::Sprite>(name) : nullptr;
 }
 
 void ResourceManager::RegisterType()

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Korvo/Singletons/MonoSingleton.h"
@@ -32,8 +33,19 @@ public:
 	void InitializeSpriteAtlas(const Engine::SpriteAtlas& atlas);
 	/// The sprite of that name, or null.
 	std::shared_ptr<const Engine::Sprite> Get(std::string_view name) const;
+	/// What is loaded under that name as a T: null when nothing is, or something of another kind
+	/// (the resources are sprites).
+	template <typename T> std::shared_ptr<const T> Load(std::string_view name) const
+	{
+		if constexpr (std::is_same_v<T, Engine::Sprite>)
+			return Get(name);
+		else
+			return nullptr;
+	}
 	/// The sprite of that name from the scene's ResourceManager, or null.
 	static std::shared_ptr<const Engine::Sprite> GetSprite(std::string_view name);
+	/// Forgets the atlases (the sprites already indexed stay).
+	void Release() { SpriteAtlas.clear(); }
 
 	static void RegisterType();
 

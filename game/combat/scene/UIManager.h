@@ -39,6 +39,7 @@ public:
 	/// Where an opened popup asks for the UI's focus. Popups are worked with the pointer (and the
 	/// scripted input), so nothing moves the focus yet.
 	void FocusSelectable(Engine::Component* /*popup*/) {}
+	void SetFocusSelectable(Engine::Button* /*button*/) {}
 
 	static void RegisterType();
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Time.h"
 #include "game/combat/common/Constants.h"
 #include "game/combat/units/HeroActor.h"
 #include "game/combat/units/UnitActor.h"
@@ -27,6 +28,7 @@ void UnitManager::Release()
 	m_units.clear();
 	m_unitTags.clear();
 	m_unitGroups.clear();
+	m_positionsTaken.clear();
 	m_unitLocs.clear();
 	m_unitTriggers.clear();
 }
@@ -129,8 +131,15 @@ UnitActor* UnitManager::FindNearEnemy(const UnitActor* owner)
 {
 	if (!owner)
 		return nullptr;
-	UnitTree& enemies = GetUnitGroup(UtilUnit::GetEnemy(owner->GetTeam()));
-	enemies.UpdatePositions();
+	const Team enemy = UtilUnit::GetEnemy(owner->GetTeam());
+	UnitTree& enemies = GetUnitGroup(enemy);
+	// One picture of a team a frame: the hero and its skills search it many times a frame, and
+	// taking it anew for each search cost more than a plain scan would.
+	if (int64_t& taken = m_positionsTaken[enemy]; taken != Engine::Time::FrameCount())
+	{
+		enemies.UpdatePositions();
+		taken = Engine::Time::FrameCount();
+	}
 	const Engine::Ref<UnitActor>* nearest = enemies.FindClosest(owner->GetPosition());
 	return nearest ? nearest->Get() : nullptr;
 }

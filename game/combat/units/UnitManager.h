@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -62,8 +63,9 @@ public:
 	bool FindUnit(const Engine::GameObject* object, UnitActor*& unit) const;
 	/// The units in a team's tree; 0 for a team without one (none is made).
 	int GetUnitCount(Team team) const;
-	/// The registered unit of the owner's enemy team nearest to it, positions taken now; null
-	/// when there is none (the enemy team's tree is made when it has none).
+	/// The registered unit of the owner's enemy team nearest to it, the team's positions taken
+	/// at the first search of the frame; null when there is none (the enemy team's tree is made
+	/// when it has none).
 	UnitActor* FindNearEnemy(const UnitActor* owner);
 
 	/// Binds a unit to a trigger: it joins the trigger's group and wakes with it.
@@ -97,6 +99,8 @@ private:
 	std::unordered_map<int, Engine::Ref<UnitActor>> m_units;
 	std::map<std::string, UnitRef, std::less<>> m_unitTags;
 	std::map<Team, UnitTree> m_unitGroups;
+	/// The frame whose positions each team's tree holds.
+	std::map<Team, int64_t> m_positionsTaken;
 	std::unordered_map<int, Group> m_unitLocs;
 	std::unordered_map<int, Engine::Ref<LocationTriggerBase>> m_unitTriggers;
 };

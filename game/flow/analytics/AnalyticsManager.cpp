@@ -1,11 +1,19 @@
 #include "game/flow/analytics/AnalyticsManager.h"
 
 #include "engine/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PreferencesTransaction.h"
+#include "game/flow/analytics/Analytics/Time.h"
 #include "game/flow/analytics/LOG.h"
 #include "game/flow/analytics/LogEventSystem.h"
 #include "game/flow/app/App.h"
 #include "game/flow/save/PersistentData.h"
+
+void AnalyticsManager::Update()
+{
+	if (Engine::Input::GetKeyDown(Engine::KeyCode::U))
+		Analytics::Time::SetOffset(Analytics::Time::Offset() + offset);
+}
 
 void AnalyticsManager::OnApplicationPause(bool paused)
 {

@@ -9,7 +9,8 @@ class AnalyticsManager : public Korvo::MonoSingletonWithCreateDontDestory<Analyt
 {
 public:
 	int sessionTimeout = 300;
-	/// The step a development key would add to the clocks' offset; nothing sets it.
+	/// What the development key U adds to every play clock's offset each time it goes down;
+	/// nothing sets it, so the key moves no clock.
 	float offset = 0.0f;
 
 	void Initialize() {}
@@ -21,7 +22,8 @@ public:
 	static void ReportFirstUserInteraction();
 
 protected:
-	bool WantsUpdates() const override { return false; }
+	/// The development key.
+	void Update() override;
 
 private:
 	bool m_isPauseState = false;

@@ -4,7 +4,10 @@
 #include <locale>
 
 #include "Korvo/DB/Table.h"
+#include "engine/Application.h"
 #include "engine/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/flow/analytics/LogEventSystem.h"
 #include "game/flow/app/DesignData.h"
 #include "game/flow/app/Title.h"
@@ -17,6 +20,13 @@ void App::Awake()
 	// Numbers are formatted and parsed the same way on every machine.
 	std::locale::global(std::locale::classic());
 	std::setlocale(LC_ALL, "C");
+	// The screen stays on through a run, one finger steers, and a game that is not in front
+	// pauses (its clocks stop; a long enough break is a new session).
+	Engine::Screen::SetSleepTimeout(Engine::Screen::kNeverSleep);
+	Engine::Input::SetMultiTouchEnabled(false);
+	Engine::Application& application = Engine::Application::Instance();
+	application.SetTargetFrameRate(kTargetFrameRate);
+	application.SetRunInBackground(false);
 	Korvo::Table::Table::Init();
 	// Before the title, which is the first to store anything.
 	m_dataReady = DesignData::CheckOrFail();

@@ -8,11 +8,14 @@
 #include "engine/Routine.h"
 #include "game/flow/analytics/Analytics/Time.h"
 
-/// The application object: lives for the whole process, starts the application clock and loads
-/// the tables when it wakes, and changes scenes through Run.
+/// The application object: lives for the whole process, starts the application clock, sets the
+/// device up (screen always on, one touch, 60 frames a second, paused in the background) and
+/// loads the tables when it wakes, and changes scenes through Run.
 class App : public Korvo::MonoSingletonDontDestory<App>
 {
 public:
+	static constexpr int kTargetFrameRate = 60;
+
 	/// The application clock: started when App wakes, its screen time stopped while paused.
 	static inline Analytics::Time s_time;
 

@@ -21,4 +21,7 @@ public:
 
 	/// A new container: opened (loaded or initialised), patched, started and saved.
 	void Initialize();
+	/// Nothing to do at the end or the start of a game: the file is saved when it is made.
+	void Release() {}
+	void StartGame() {}
 };

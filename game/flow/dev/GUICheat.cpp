@@ -18,9 +18,11 @@ namespace
 constexpr const char* kHeroKey = "Unit_1";
 constexpr float kHiddenMonsterAlpha = 0.0f;
 constexpr float kHiddenFrameAlpha = 0.1f;
-constexpr float kButtonSize = 64.0f;
-constexpr int kButtonsPerRow = 4;
-constexpr float kSecondColumn = 150.0f;
+// The panel keeps to the top of the screen, above the buttons of the game's popups (the
+// upgrade rows, the ability cards and the result's button all start lower): it must never take
+// the click meant for one. Names show on hover, which keeps two rows of portraits short.
+constexpr float kButtonSize = 40.0f;
+constexpr int kButtonsPerRow = 6;
 } // namespace
 
 void GUICheat::Init()
@@ -126,12 +128,13 @@ void GUICheat::DrawToggles()
 	bool isOn = false;
 	if (Toggle("Lock spawners", toggleLockProcessing, isOn))
 		OnClick_lockGameLifeCycle(isOn);
-	ImGui::SameLine(kSecondColumn);
+	ImGui::SameLine();
 	if (Toggle("Invincible", toggleInvincible, isOn))
 		OnClick_MakePlayerInvincible(isOn);
+	ImGui::SameLine();
 	if (Toggle("Incapacitate", toggleIncapacitate, isOn))
 		OnClick_MakePlayerIncapacitate(isOn);
-	ImGui::SameLine(kSecondColumn);
+	ImGui::SameLine();
 	if (Toggle("Hide", toggleHide, isOn))
 		OnClick_Hide(isOn);
 }
@@ -165,9 +168,8 @@ void GUICheat::DrawMonsters()
 		}
 		else
 			clicked = ImGui::Button("?", ImVec2(kButtonSize, kButtonSize));
-		ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kButtonSize + 8.0f);
-		ImGui::TextWrapped("%s", element.TableUnitData()->name().c_str());
-		ImGui::PopTextWrapPos();
+		if (ImGui::IsItemHovered())
+			ImGui::SetTooltip("%s", element.TableUnitData()->name().c_str());
 		ImGui::PopID();
 		if (clicked)
 			element.OnClick();

@@ -25,3 +25,12 @@ void BaseLocation::Awake()
 	GetGameObject()->SetLayer(Layers::Location());
 	location = GetComponentInParent<Location>();
 }
+
+void BaseLocation::SetBounds(const Engine::Bounds& bounds)
+{
+	if (Engine::BoxCollider2D* box = m_collider.Get())
+	{
+		box->SetOffset(bounds.center.XY());
+		box->SetSize(bounds.Size().XY());
+	}
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "game/combat/units/LocationTriggerBase.h"
 
@@ -14,6 +15,8 @@ public:
 	Engine::BoxCollider2D* GetCollider() const;
 	/// Takes the box collider of its own object.
 	virtual void Reset();
+	/// Fits the box to `bounds`: its offset to their centre, its size to their size (x and y).
+	void SetBounds(const Engine::Bounds& bounds);
 
 protected:
 	void Awake() override;

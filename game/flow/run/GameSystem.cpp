@@ -88,14 +88,16 @@ void GameSystem::StartRoom()
 
 void GameSystem::StartRoom(Room* room)
 {
-	if (!room && RoomManager::CurrentRow())
-	{
-		Engine::Log::Error("room " + RoomManager::CurrentRow()->Key() +
-		                   " could not be built: the game stays in the room it is in");
-		return;
-	}
 	if (Room* current = CurrentRoom())
 		current->EndRoom();
+	if (!room && RoomManager::CurrentRow())
+	{
+		// The room left behind has no way on: the run ends there, with its result.
+		Engine::Log::Error("room " + RoomManager::CurrentRow()->Key() +
+		                   " could not be built: the run ends in the room it is in");
+		ShowLoseResult();
+		return;
+	}
 	if (!room)
 	{
 		ShowWinResult();

@@ -32,7 +32,7 @@ public:
 	void StartRoom();
 	/// Ends the current room and plays `room`; null means the chapter is cleared: the game is won
 	/// and the cleared room stays on screen. A room that should follow but could not be built is
-	/// no win: the game stays in the room it is in (logged).
+	/// no win: the run ends in the room it is in, logged, with the lose form of the result.
 	void StartRoom(Room* room);
 	/// Spawns the hero "Unit_1" at a position and registers it under the tag "Player"; while the
 	/// player may be a bot, the hero gets a listener for its first walk.

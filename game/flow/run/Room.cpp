@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/TypeRegistry.h"
 #include "game/combat/common/Team.h"
+#include "game/combat/common/UtilRandom.h"
 #include "game/combat/items/ItemManager.h"
 #include "game/combat/scene/CameraManager.h"
 #include "game/combat/scene/PoolManager.h"
@@ -53,6 +54,16 @@ bool IsSelectingAbility()
 	const GameManager* manager = GameManager::Instance();
 	return manager && manager->IsSelecting();
 }
+
+/// The developer panel's lock holds the table-driven spawners.
+bool SpawnersLocked()
+{
+	const GameSystem* system = GameSystem::IsValid() ? GameSystem::Instance() : nullptr;
+	return system && system->lockGameLifeCycle;
+}
+
+/// The test room spawns nothing from its row.
+constexpr const char* kTestRoomKey = "Room_TEST";
 } // namespace
 
 HeroActor* Room::Player() const
@@ -102,6 +113,11 @@ int Room::CurrentKillCount() const
 	return manager ? manager->GetKillCount(Team::Player1) : 0;
 }
 
+bool Room::IsDefeat() const
+{
+	return !UtilUnit::IsValid(m_player.Get());
+}
+
 void Room::Init(const Korvo::Table::TableRoomData* row)
 {
 	m_row = row;
@@ -140,8 +156,10 @@ void Room::StartRoom()
 void Room::EndRoom()
 {
 	StopCoroutine(m_stateRoutine);
+	StopCoroutine(m_spawnRoutine);
 	StopCoroutine(m_timerRoutine);
 	m_stateRoutine = {};
+	m_spawnRoutine = {};
 	m_timerRoutine = {};
 }
 
@@ -220,6 +238,126 @@ Engine::Routine Room::WinRoom()
 	const GameSystem* system = GameSystem::Instance();
 	if (Room* current = system ? system->CurrentRoom() : nullptr)
 		current->ActiveEscape();
+}
+
+void Room::StartSpawner()
+{
+	StopCoroutine(m_spawnRoutine);
+	if (m_row)
+		m_spawnRoutine = StartCoroutine(m_row->boss() ? SpawnBoss() : SpawnWave());
+}
+
+void Room::Spawn()
+{
+	MonsterSpawner* spawner = m_spawner.Get();
+	if (!m_row || !spawner || m_row->Key() == kTestRoomKey || m_row->spawns().empty())
+		return;
+	const int index = UtilRandom::Range(m_row->weights());
+	spawner->Spawn(m_row->spawns()[static_cast<size_t>(index)], m_row->levels()[static_cast<size_t>(index)]);
+}
+
+bool Room::IsSpecialUnitTiming() const
+{
+	const size_t step = static_cast<size_t>(specialStep);
+	return m_row && specialStep >= 0 && step < m_row->specialUnits().size() &&
+	       KillCount() >= m_row->specialConds()[step];
+}
+
+void Room::SpawnSpecialUnit()
+{
+	const size_t step = static_cast<size_t>(specialStep);
+	if (!m_row || specialStep < 0 || step >= m_row->specialUnits().size())
+		return;
+	if (MonsterSpawner* spawner = m_spawner.Get())
+		for (int i = 0; i < m_row->specialAmounts()[step]; ++i)
+			spawner->Spawn(m_row->specialUnits()[step], m_row->specialLevels()[step]);
+	++specialStep;
+}
+
+Engine::Routine Room::SpawnWave()
+{
+	const Korvo::Table::TableRoomData* row = m_row;
+	if (!row)
+		co_return;
+	for (float remaining = row->warmSpawn(); remaining > 0.0f; remaining -= row->warmInterval())
+	{
+		if (!SpawnersLocked())
+		{
+			if (IsClear() || IsDefeat())
+				break;
+			if (IsSpecialUnitTiming())
+				SpawnSpecialUnit();
+			else
+				Spawn();
+		}
+		co_await Engine::WaitSeconds(row->warmInterval());
+	}
+	while (true)
+	{
+		if (SpawnersLocked())
+		{
+			co_await Engine::WaitFrame();
+			continue;
+		}
+		if (IsClear() || IsDefeat())
+		{
+			if (MonsterSpawner* spawner = m_spawner.Get())
+				spawner->Break();
+			co_return;
+		}
+		if (IsSpecialUnitTiming())
+		{
+			SpawnSpecialUnit();
+			co_await Engine::WaitFrame();
+			continue;
+		}
+		const int missing = row->minSpawnCount() - EnemiesLeft();
+		if (missing > 0)
+		{
+			for (int i = 0; i < missing; ++i)
+				Spawn();
+			const MonsterSpawner* spawner = m_spawner.Get();
+			co_await Engine::WaitSeconds(spawner ? spawner->spawnDelay : 0.0f);
+		}
+		else
+		{
+			Spawn();
+			co_await Engine::WaitSeconds(row->interval());
+		}
+		co_await Engine::WaitFrame();
+	}
+}
+
+Engine::Routine Room::SpawnBoss()
+{
+	const Korvo::Table::TableRoomData* row = m_row;
+	SpawnPosition* points = spawnPosition.Get();
+	if (!row || row->spawns().empty() || !points || points->Points().empty() || !points->Points().front())
+	{
+		Engine::Log::Error("room '" + GetGameObject()->GetName() +
+		                   "' cannot spawn its boss: it needs a monster in its row and a spawn point");
+		co_return;
+	}
+	const Engine::Ref<UnitActor> boss = UtilUnit::Spawn(row->spawns().front(), row->levels().front(), Team::Player2,
+	                                                    points->Points().front()->GetPosition());
+	UIManager* ui = UIManager::Instance();
+	int onDead = 0;
+	if (UnitActor* unit = boss.Get())
+	{
+		if (ui)
+			ui->AddHealthBar(unit);
+		onDead = unit->onDead.Add(
+		    [boss](UnitActor* /*killer*/)
+		    {
+			    if (UIManager* bars = UIManager::Instance())
+				    bars->RemoveHealthBar(boss.Get());
+		    });
+	}
+	Engine::WaitFor fought =
+	    Engine::WaitWhile([this, boss] { return SpawnersLocked() || (UtilUnit::IsValid(boss.Get()) && !IsDefeat()); });
+	co_await fought;
+	if (UnitActor* unit = boss.Get())
+		unit->onDead.Remove(onDead);
 }
 
 Engine::Routine Room::TimerRoutine()

@@ -20,6 +20,11 @@ class SpawnPosition;
 /// Once started, a state routine plays the phases in turn; when the last one is cleared with the
 /// hero alive, what is left of the fight is swept up and the exit opens. A real-time timer
 /// counts the seconds spent in the room.
+///
+/// A room can also fill itself from its row instead of its placed groups: the wave spawner
+/// draws monsters through the hero's spawner until the row's kill goal is reached, the boss
+/// spawner puts the row's first monster at the first spawn point. The game's rooms play their
+/// placed groups and never start these; both pause while GameSystem::lockGameLifeCycle holds.
 class Room : public Engine::Component
 {
 public:
@@ -42,6 +47,10 @@ public:
 	float roomKillAllStart = 0.0f;
 	/// The hero's side's total kills when the room started.
 	int StartKillCount = 0;
+	/// The index of the wave spawner's next special spawn (the row's `special…` lists).
+	int specialStep = 0;
+	/// Nothing uses it.
+	int PositionIndex = 0;
 
 	const Korvo::Table::TableRoomData* GetTableRoomData() const { return m_row; }
 	HeroActor* Player() const;
@@ -58,6 +67,8 @@ public:
 	bool IsClear() const;
 	/// Kills of the hero's side in the whole run.
 	int CurrentKillCount() const;
+	/// The hero has fallen (is no longer valid).
+	bool IsDefeat() const;
 
 	/// Keeps the row and closes the exit.
 	void Init(const Korvo::Table::TableRoomData* row);
@@ -69,6 +80,23 @@ public:
 	/// The room's analytics when the hero leaves through the exit.
 	void RoomClear();
 	void ActiveEscape();
+
+	/// Starts the table-driven spawner of the row: the boss spawner in a boss room, else the
+	/// wave spawner; EndRoom stops it.
+	void StartSpawner();
+	/// One monster of the row: a weighted pick of `spawns` at its `levels` entry, through the
+	/// hero's spawner; none for the test room "Room_TEST".
+	void Spawn();
+	/// The next special spawn is due: the room's kills have reached its `specialConds` entry.
+	bool IsSpecialUnitTiming() const;
+	/// `specialAmounts` of the next special unit at its `specialLevels` level; then the next.
+	void SpawnSpecialUnit();
+	/// Warm-up spawns every `warmInterval` for `warmSpawn` seconds, then keeps at least
+	/// `minSpawnCount` enemies up, one more every `interval`, until the kill goal is reached.
+	Engine::Routine SpawnWave();
+	/// The row's first monster at spawn point 0, on the boss health bar while it lives; runs
+	/// until the boss or the hero has fallen.
+	Engine::Routine SpawnBoss();
 
 	static void RegisterType();
 
@@ -93,5 +121,6 @@ private:
 	Engine::Ref<HeroActor> m_player;
 	Engine::Ref<MonsterSpawner> m_spawner;
 	Engine::RoutineHandle m_stateRoutine;
+	Engine::RoutineHandle m_spawnRoutine;
 	Engine::RoutineHandle m_timerRoutine;
 };

@@ -8,6 +8,11 @@
 #include "game/flow/run/Room.h"
 #include "game/flow/run/RoomManager.h"
 
+void RoomEscape::Init(Room* owner)
+{
+	Owner = owner;
+}
+
 void RoomEscape::SetState(bool open)
 {
 	if (Engine::Transform* shown = m_open.Get())

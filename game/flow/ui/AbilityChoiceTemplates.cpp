@@ -1,6 +1,7 @@
 #include "game/flow/ui/AbilityChoiceTemplates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.h"
 #include "engine/Templates.h"
@@ -102,15 +103,17 @@ UIFillAmount_GameObject* Stars(Transform* card)
 	return stars;
 }
 
-/// One card; `withPanel` gives it the panel that changes with the kind of ability on offer.
-UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPanel)
+/// One card; the ability choice's own card (UIAbilityChoiceElement) also gets the panel that
+/// changes with the kind of ability on offer.
+template <typename Element> Element* Card(Transform* parent, int index, float y)
 {
+	constexpr bool withPanel = std::is_same_v<Element, UIAbilityChoiceElement>;
 	GameObject* card = Place(parent, "Card" + std::to_string(index), {0.0f, y}, kCardSize);
 	auto* background = card->AddComponent<Image>();
 	background->type = Image::Type::Sliced;
 	background->sprite = AbilityArt::Get(withPanel ? AbilityArt::kSkillPanel : AbilityArt::kEvoPanel);
-	auto* element = card->AddComponent<UIAbilityChoiceElement>();
-	if (withPanel)
+	auto* element = card->AddComponent<Element>();
+	if constexpr (withPanel)
 	{
 		element->panel = background;
 		element->statSprite = AbilityArt::Get(AbilityArt::kStatPanel);
@@ -127,7 +130,7 @@ UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPan
 	auto* button = card->AddComponent<Engine::Button>();
 	button->targetGraphic = background;
 	button->onClick.AddListener(
-	    [card = Engine::Ref<UIAbilityChoiceElement>(element)]
+	    [card = Engine::Ref<Element>(element)]
 	    {
 		    if (card)
 			    card->OnSelectClick();
@@ -135,11 +138,11 @@ UIAbilityChoiceElement* Card(Transform* parent, int index, float y, bool withPan
 	return element;
 }
 
-std::vector<Engine::Ref<UIAbilityChoiceElement>> Cards(Transform* parent, bool withPanels)
+template <typename Element> std::vector<Engine::Ref<Element>> Cards(Transform* parent)
 {
-	std::vector<Engine::Ref<UIAbilityChoiceElement>> cards;
+	std::vector<Engine::Ref<Element>> cards;
 	for (int i = 0; i < AbilityChoiceTemplates::kCardSlots; ++i)
-		cards.emplace_back(Card(parent, i, 180.0f - i * 330.0f, withPanels));
+		cards.emplace_back(Card<Element>(parent, i, 180.0f - i * 330.0f));
 	return cards;
 }
 
@@ -189,7 +192,7 @@ GameObject* BuildChoice(Transform* parent)
 	      Engine::Font::Style::Bold);
 	popup->uiStatusSkill = StatusRow(at, "SKILLS", 600.0f);
 	popup->uiStatusStats = StatusRow(at, "STATS", 460.0f);
-	popup->uiElements = Cards(at, true);
+	popup->uiElements = Cards<UIAbilityChoiceElement>(at);
 	Reroll(popup, at);
 	return root;
 }
@@ -207,7 +210,7 @@ GameObject* BuildSpecialChoice(Transform* parent)
 	};
 	popup->selectItem = banner("SelectItem", "SELECT AN ITEM");
 	popup->weaponUpgrade = banner("WeaponUpgrade", "WEAPON UPGRADE");
-	popup->uiElements = Cards(at, false);
+	popup->uiElements = Cards<UISpecialAbilityChoiceElement>(at);
 	return root;
 }
 } // namespace

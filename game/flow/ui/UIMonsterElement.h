@@ -1,12 +1,10 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "Korvo/DB/TableUnitData.h"
-#include "engine/math/Vector3.h"
 #include "engine/render/Sprite.h"
 
 /// One monster button of the developer test panel: shows a Unit row's portrait and spawns that
@@ -25,16 +23,14 @@ public:
 	/// Keeps the row and the level field; the picture is the row's `image` sprite, or the body
 	/// of its template when there is no such sprite.
 	void Init(const Korvo::Table::TableUnitData* row, const std::string* input);
-	/// Spawns the row's monster on Player2 at a walkable point near the hero (the unit tagged
-	/// "Player") at the typed level; logged, nothing spawned, without a hero or a point.
+	/// Spawns the row's monster at the typed level through the monster spawner of the hero (the
+	/// unit tagged "Player"): on Player2 at a walkable point of its ring, after its spawn effect;
+	/// logged, nothing spawned, without a hero.
 	void OnClick() const;
 
 	/// The level typed: a whole number, blanks around it allowed; 0 when the text is no whole
 	/// number.
 	static int ParseLevel(std::string_view text);
-	/// A walkable point 1.5 to 3 units from `center`, sampled at most ten times; none when the
-	/// navigation mesh has no walkable point there.
-	static std::optional<Engine::Vector3> SamplePointNear(Engine::Vector3 center);
 
 private:
 	const Korvo::Table::TableUnitData* m_row = nullptr;

@@ -16,7 +16,7 @@ void UISpecialAbilityChoicePopup::Initialize()
 	PauseGame();
 	EventManager::AddListener(this, &UISpecialAbilityChoicePopup::HandleOnChooseAbility);
 	const auto* cards = ParamAs<std::vector<::AbilityData*>>();
-	UIAbilityChoiceElement::InitAll(uiElements, cards);
+	UISpecialAbilityChoiceElement::InitAll(uiElements, cards);
 	if (!cards || cards->empty())
 	{
 		// Nothing to choose: it has no other way out.
