@@ -288,14 +288,16 @@ void AutoPlayer::Upgrade(UIUpgradePopup& popup)
 {
 	if (popup.unlockAllButton && popup.unlockAllButton->GetGameObject()->IsActiveInHierarchy())
 		return ClickAt(popup.unlockAllButton.Get());
-	// The cheapest upgrade the gold covers, until none is left; then play.
+	// The cheapest upgrade the gold covers, until none is left; then play. Only rows whose buy
+	// button a player can reach: clicking anything else would change nothing, for ever.
 	const int gold = UtilPrefs::GetInt("user.gold", 0);
 	const UIUpgradeElement* cheapest = nullptr;
 	int lowest = std::numeric_limits<int>::max();
 	for (const auto& element : popup.uiElements)
 	{
 		const auto* row = element ? element->TableUpgradeData() : nullptr;
-		if (!row || UtilUpgrade::IsMaxLevel(row))
+		if (!row || UtilUpgrade::IsMaxLevel(row) || !element->button ||
+		    !element->button->GetGameObject()->IsActiveInHierarchy() || !element->button->interactable)
 			continue;
 		const int cost = UtilUpgrade::GetCost(row);
 		if (cost <= gold && cost < lowest)
