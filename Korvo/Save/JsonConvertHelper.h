@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/Save/ObscuredValueConverter.h"
+
 namespace Korvo
 {
 
@@ -17,6 +19,9 @@ namespace Korvo
 class JsonConvertHelper
 {
 public:
+	/// The one converter every conversion shares, made on first use.
+	static const ObscuredValueConverter& Converter();
+
 	/// Compact JSON text of the value.
 	template <class T> static std::string SerializeObject(const T& value)
 	{

@@ -19,7 +19,7 @@ namespace
 {
 /// The asset's key text when it has `size` characters, each passing `allowed`; else empty, since a
 /// key cut or padded by a slip would read every enciphered file as damaged.
-template <class Allowed> std::string WellFormedKey(std::string LocalSaveSetting::* field, size_t size, Allowed allowed)
+template <class Allowed> std::string WellFormedKey(std::string LocalSaveSetting::*field, size_t size, Allowed allowed)
 {
 	static const bool registered = (LocalSaveSetting::RegisterType(), true);
 	(void)registered;
