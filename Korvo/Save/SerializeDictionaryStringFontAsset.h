@@ -10,8 +10,6 @@ namespace Korvo
 
 /// Font assets by text key. The engine draws every text with one font family in one of its
 /// styles, so a font asset is the style; it is stored as the style's number.
-class SerializeDictionaryStringFontAsset : public SerializableDictionary<std::string, Engine::Font::Style>
-{
-};
+using SerializeDictionaryStringFontAsset = SerializableDictionary<std::string, Engine::Font::Style>;
 
 } // namespace Korvo

@@ -37,9 +37,7 @@ template <class Json> void from_json(const Json& json, SpriteStorage& storage)
 }
 
 /// Sprites by text key.
-class SerializeDictionaryStringSprite
-    : public SerializableDictionary<std::string, std::shared_ptr<const Engine::Sprite>, SpriteStorage>
-{
-};
+using SerializeDictionaryStringSprite =
+    SerializableDictionary<std::string, std::shared_ptr<const Engine::Sprite>, SpriteStorage>;
 
 } // namespace Korvo

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/Save/JsonConvertHelper.h"
 #include "engine/math/RangeInt.h"
 
 namespace Korvo
@@ -29,8 +30,8 @@ template <class Json> void to_json(Json& json, const SerializeRengeInt& range)
 
 template <class Json> void from_json(const Json& json, SerializeRengeInt& range)
 {
-	json.at("start").get_to(range.start);
-	json.at("langth").get_to(range.langth);
+	range.start = JsonConvertHelper::IntFromJson(json.at("start"));
+	range.langth = JsonConvertHelper::IntFromJson(json.at("langth"));
 }
 
 } // namespace Korvo

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/Save/JsonConvertHelper.h"
 #include "engine/math/Vector2Int.h"
 
 namespace Korvo
@@ -28,8 +29,8 @@ template <class Json> void to_json(Json& json, const SerializeVector2Int& v)
 
 template <class Json> void from_json(const Json& json, SerializeVector2Int& v)
 {
-	json.at("x").get_to(v.x);
-	json.at("y").get_to(v.y);
+	v.x = JsonConvertHelper::IntFromJson(json.at("x"));
+	v.y = JsonConvertHelper::IntFromJson(json.at("y"));
 }
 
 } // namespace Korvo

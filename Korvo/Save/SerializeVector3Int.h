@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/Save/JsonConvertHelper.h"
 #include "engine/math/Vector3Int.h"
 
 namespace Korvo
@@ -29,9 +30,9 @@ template <class Json> void to_json(Json& json, const SerializeVector3Int& v)
 
 template <class Json> void from_json(const Json& json, SerializeVector3Int& v)
 {
-	json.at("x").get_to(v.x);
-	json.at("y").get_to(v.y);
-	json.at("z").get_to(v.z);
+	v.x = JsonConvertHelper::IntFromJson(json.at("x"));
+	v.y = JsonConvertHelper::IntFromJson(json.at("y"));
+	v.z = JsonConvertHelper::IntFromJson(json.at("z"));
 }
 
 } // namespace Korvo

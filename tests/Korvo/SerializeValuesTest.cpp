@@ -111,9 +111,10 @@ TEST(SerializeIntegerValues, ConvertToEngineValuesAndKeepStoredNames)
 	          SerializeRengeInt(-1, 3));
 	EXPECT_EQ(JsonConvertHelper::DeserializeObject<SerializeVector3Int>(R"({"x":1,"y":2,"z":3})"),
 	          SerializeVector3Int(1, 2, 3));
-	EXPECT_THROW(JsonConvertHelper::DeserializeObject<SerializeVector2Int>(R"({"x":1.5,"y":2})"),
-	             nlohmann::json::exception)
+	EXPECT_THROW(JsonConvertHelper::DeserializeObject<SerializeVector2Int>(R"({"x":1.5,"y":2})"), std::out_of_range)
 	    << "a fraction is no integer coordinate";
+	EXPECT_THROW(JsonConvertHelper::DeserializeObject<SerializeRengeInt>(R"({"start":3000000000,"langth":2})"),
+	             std::out_of_range);
 	EXPECT_THROW(JsonConvertHelper::DeserializeObject<MyClass>(R"({"i":1})"), nlohmann::json::exception);
 }
 

@@ -267,8 +267,14 @@ TEST_F(UtilReflectionTest, SpawnDegreesAreTheFreeRunsAroundTheHero)
 		EXPECT_NEAR(spawn.y, 0.0f, 1e-6f);
 	}
 
-	GameObject* cage = GameObject::Create("Cage");
-	cage->AddComponent<CircleCollider2D>()->SetRadius(1.0f);
+	// The other three sides of a box around the hero (a collider holding the ray's start is not hit).
+	const std::pair<Vector3, Vector2> walls[] = {{{-3, 0, 0}, {1, 10}}, {{0, 3, 0}, {10, 1}}, {{0, -3, 0}, {10, 1}}};
+	for (const auto& [at, size] : walls)
+	{
+		GameObject* more = GameObject::Create("Wall");
+		more->GetTransform()->SetPosition(at);
+		more->AddComponent<BoxCollider2D>()->SetSize(size);
+	}
 	Frames(1);
 	EXPECT_EQ(Util::GetRandomSpawnPosition(hero->GetTransform(), 500, Physics2D::kAllLayers), Vector3::Zero())
 	    << "every ray blocked";

@@ -59,6 +59,16 @@ public:
 	static GeneratedFile CodeGenDBSchemaKeys(std::string_view className,
 	                                         const std::vector<SerializeTableSchema>& schemas);
 
+	/// The table asset type className of the rows dataTypeName alone; false, with the name refused in `errors`,
+	/// when either is no C++ name.
+	static bool CodeGenDBAssetData(std::string_view className, std::string_view dataTypeName, std::string_view folder,
+	                               GeneratedFile& file, TableErrors& errors);
+	/// A row base className without columns, whose SetData reads nothing (a table of keys alone); false, with the
+	/// name refused in `errors`, when it is no C++ name.
+	static bool CodeGenSampleBaseDBData(std::string_view className, GeneratedFile& file, TableErrors& errors);
+	/// The app's user-context asset class KorvoUserContextClient, the app's to extend once made.
+	static GeneratedFile CodeGenKorvoUserContextClient();
+
 	/// The C++ type of a column's field ("int", "std::vector<std::string>", "MonsterGrade").
 	static std::string CppType(const FieldInfo& info);
 	/// The comment rows ("//" in the first cell, the text in the second) above a sheet's header rows.
