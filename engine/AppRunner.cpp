@@ -204,6 +204,8 @@ bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options)
 			Log::Error("input script '" + options.inputScript.string() + "' not played");
 	}
 	platform.display.mode = wantWindow ? DisplayMode::Window : DisplayMode::Offscreen;
+	// Headless sound still plays through the mixer, to SDL's dummy device, so it runs as in a window.
+	platform.audio = wantWindow ? AudioMode::Auto : AudioMode::Device;
 	bool started = Platform::Start(platform);
 	if (!started && wantWindow)
 	{

@@ -135,7 +135,7 @@ std::string CommandLine::Usage(std::string_view program, std::string_view summar
 		usage += " [" + programSwitch.name + (programSwitch.TakesValue() ? " " + programSwitch.valueName : "") + "]";
 	usage += "\n";
 	usage += std::string(summary) + "\n\n";
-	usage += "  --headless      no window and no audio device; fixed 1/60 s frames as fast as the CPU allows\n"
+	usage += "  --headless      no window, sound to a silent device; fixed 1/60 s frames as fast as the CPU allows\n"
 	         "                  (also the mode when no display is there)\n";
 	usage += "  --data-dir DIR  where preferences and saves are kept (default " + std::string(defaultDataDir) + ")\n";
 	usage += "  --seed N        seeds every random generator, so a run can be repeated\n"

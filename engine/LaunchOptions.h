@@ -12,7 +12,7 @@ namespace Engine
 /// What the command line of a program asked for.
 struct LaunchOptions
 {
-	/// No window and no audio device; frames of a fixed 1/60 s, as fast as the CPU allows.
+	/// No window, and sound mixed for SDL's silent dummy device; frames of a fixed 1/60 s, as fast as the CPU allows.
 	bool headless = false;
 	/// The persistent data folder; empty for the default.
 	std::filesystem::path dataDir;

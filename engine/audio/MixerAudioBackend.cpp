@@ -21,6 +21,16 @@ void ApplyGain(int /*channel*/, void* stream, int length, void* data)
 	for (int i = 0; i < length / 2; ++i)
 		samples[i] = static_cast<int16_t>(std::clamp(std::lround(samples[i] * gain), -32768L, 32767L));
 }
+// Runs on the audio thread: keeps the loudest sample of the mixed output.
+void MeasurePeak(void* data, Uint8* stream, int length)
+{
+	auto* peak = static_cast<std::atomic<int>*>(data);
+	const auto* samples = reinterpret_cast<const int16_t*>(stream);
+	int loudest = peak->load(std::memory_order_relaxed);
+	for (int i = 0; i < length / 2; ++i)
+		loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+	peak->store(std::min(loudest, 32767), std::memory_order_relaxed);
+}
 } // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
@@ -37,11 +47,19 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
 		return nullptr;
 	}
 	Mix_AllocateChannels(kChannels);
-	return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+	std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
+	Mix_SetPostMix(MeasurePeak, &backend->m_peak);
+	return backend;
+}
+
+int MixerAudioBackend::TakeOutputPeak()
+{
+	return m_peak.exchange(0);
 }
 
 MixerAudioBackend::~MixerAudioBackend()
 {
+	Mix_SetPostMix(nullptr, nullptr);
 	Mix_HaltChannel(-1);
 	for (auto& [key, entry] : m_chunks)
 		Mix_FreeChunk(entry.second);

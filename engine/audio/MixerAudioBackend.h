@@ -29,6 +29,9 @@ public:
 	bool IsPlaying(int voice) const override;
 	void StopAll() override;
 	void Update(float seconds) override;
+	/// The loudest sample (0..32767) the device was given since the last call: proof that something
+	/// is heard, or that a mute silenced it, also on SDL's dummy device.
+	int TakeOutputPeak();
 
 private:
 	MixerAudioBackend() = default;
@@ -44,6 +47,7 @@ private:
 	std::map<int, Playing> m_voices;
 	std::array<int, kChannels> m_owner{}; // the voice on each channel
 	std::array<std::atomic<float>, kChannels> m_gains{};
+	std::atomic<int> m_peak{0};
 	int m_nextId = 1;
 };
 

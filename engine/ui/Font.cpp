@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/ui/FontFallback.h"
 
 namespace Engine
 {
@@ -42,6 +43,21 @@ const char* FileOf(Font::Style style)
 		return "DejaVuSans-BoldOblique.ttf";
 	default:
 		return "DejaVuSans.ttf";
+	}
+}
+
+int TtfStyle(Font::Style style)
+{
+	switch (style)
+	{
+	case Font::Style::Bold:
+		return TTF_STYLE_BOLD;
+	case Font::Style::Italic:
+		return TTF_STYLE_ITALIC;
+	case Font::Style::BoldItalic:
+		return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+	default:
+		return TTF_STYLE_NORMAL;
 	}
 }
 
@@ -95,9 +111,20 @@ int Font::Width(std::string_view text, int pixelSize, Style style)
 	TTF_Font* face = Face(pixelSize, style);
 	if (!face || text.empty())
 		return 0;
-	int width = 0, height = 0;
-	TTF_SizeUTF8(face, std::string(text).c_str(), &width, &height);
+	int width = 0;
+	for (const FontFallback::Run& run : FontFallback::Split(text, face, pixelSize, TtfStyle(style)))
+	{
+		int runWidth = 0, height = 0;
+		TTF_SizeUTF8(run.face, std::string(run.text).c_str(), &runWidth, &height);
+		width += runWidth;
+	}
 	return width;
+}
+
+std::u32string Font::MissingGlyphs(std::string_view text, int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	return face ? FontFallback::Missing(text, face, pixelSize) : std::u32string(text.begin(), text.end());
 }
 
 int Font::LineHeight(int pixelSize, Style style)
@@ -117,11 +144,15 @@ SDL_Surface* Font::Render(std::string_view text, int pixelSize, Style style)
 	TTF_Font* face = Face(pixelSize, style);
 	if (!face || text.empty())
 		return nullptr;
-	return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+	const std::vector<FontFallback::Run> runs = FontFallback::Split(text, face, pixelSize, TtfStyle(style));
+	if (runs.size() == 1 && runs.front().face == face)
+		return TTF_RenderUTF8_Blended(face, std::string(text).c_str(), SDL_Color{255, 255, 255, 255});
+	return FontFallback::Render(runs, face);
 }
 
 void Font::Release()
 {
+	FontFallback::Release();
 	for (auto& [key, face] : Cache().faces)
 		TTF_CloseFont(face);
 	Cache().faces.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 struct SDL_Surface;
@@ -8,7 +9,8 @@ struct SDL_Surface;
 namespace Engine
 {
 
-/// The DejaVu Sans family at any pixel size, opened on first use and kept.
+/// The DejaVu Sans family at any pixel size, opened on first use and kept. Characters it lacks
+/// (Hangul, Kana, CJK ideographs) are drawn with the faces of FontFallback.
 class Font
 {
 public:
@@ -28,6 +30,8 @@ public:
 
 	/// Width in pixels of a line of UTF-8 text.
 	static int Width(std::string_view text, int pixelSize, Style style);
+	/// The characters of the text that no face draws (they show as boxes).
+	static std::u32string MissingGlyphs(std::string_view text, int pixelSize, Style style);
 	/// Distance from one baseline to the next.
 	static int LineHeight(int pixelSize, Style style);
 	static int Ascent(int pixelSize, Style style);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <memory>
 
 #include "Korvo/Events/EventName.h"
@@ -142,4 +143,41 @@ TEST_F(AttendanceTest, AViewWithFewerCellsShowsTheFirstDaysAndAnEmptyWeekIsFille
 	EXPECT_EQ(empty->datas.size(), 7u) << "filled on opening";
 	for (int i = 0; i < 5; ++i)
 		EXPECT_EQ(Cell(*popup, i)->data, empty->datas[static_cast<size_t>(i)]) << i;
+}
+
+TEST_F(AttendanceTest, ANewDayOnTheDevicesClockMovesTheWeekOnPastAClaimedDay)
+{
+	using std::chrono::hours;
+	auto& data = *ExampleUserDataManager::UserData();
+	const auto& week = ExampleUserDataManager::Attendance();
+	const Korvo::DateTime monday = std::chrono::time_point_cast<Korvo::TimeSpan>(std::chrono::system_clock::now());
+	EXPECT_FALSE(data.CheckNewDay(monday)) << "the first opening only notes its day";
+	week->datas[0]->SetReward();
+	EXPECT_FALSE(data.CheckNewDay(monday + hours(1))) << "the same day";
+	EXPECT_EQ(week->curIndex, 0);
+	EXPECT_TRUE(data.CheckNewDay(monday + hours(24)));
+	EXPECT_EQ(week->curIndex, 1) << "the next day is the one to claim";
+	EXPECT_TRUE(week->IsAttendanceReward(week->datas[1].get()));
+	EXPECT_FALSE(data.CheckNewDay(monday)) << "a clock set back changes nothing";
+	EXPECT_TRUE(data.CheckNewDay(monday + hours(48)));
+	EXPECT_EQ(week->curIndex, 1) << "an unclaimed day stays today";
+
+	ExampleUserDataManager::Initialize();
+	EXPECT_EQ(ExampleUserDataManager::Attendance()->curIndex, 1) << "the move was saved";
+	EXPECT_FALSE(ExampleUserDataManager::UserData()->CheckNewDay(monday + hours(48))) << "so was its day";
+}
+
+TEST_F(AttendanceTest, OpeningThePopupOnALaterDayOffersThatDay)
+{
+	auto& data = *ExampleUserDataManager::UserData();
+	const Korvo::DateTime yesterday =
+	    std::chrono::time_point_cast<Korvo::TimeSpan>(std::chrono::system_clock::now()) - std::chrono::hours(24);
+	data.CheckNewDay(yesterday);
+	data.attendances->datas[0]->SetReward();
+	data.Save();
+	const auto popup = Open();
+	ASSERT_NE(popup, nullptr);
+	EXPECT_EQ(data.attendances->curIndex, 1);
+	Cell(*popup, 1)->OnRewardClick();
+	EXPECT_TRUE(data.attendances->datas[1]->IsRewarded()) << "the second day is claimable today";
 }

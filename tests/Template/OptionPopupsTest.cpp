@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -230,7 +232,7 @@ TEST_F(OptionPopupsTest, TheCloudPopupShowsTheCoolDownAndWhichCopyIsFurtherOn)
 	EXPECT_EQ(model->GetCloudRemainTime(now), seconds(50)) << "a 60 s cool-down, 10 s after the last save";
 	EXPECT_TRUE(model->IsLagacyData()) << "saving level 3 over a level 5 copy";
 	view->Refresh(now);
-	EXPECT_EQ(view->textConfirm->GetText(), "00:00");
+	EXPECT_EQ(view->textConfirm->GetText(), "00:00:50") << "the seconds of a short cool-down";
 	EXPECT_EQ(SpriteOf(view->imageConfirmButton.Get()), "Button_Gray");
 	EXPECT_TRUE(view->formCloud.Go->IsActiveSelf());
 	EXPECT_FALSE(view->goNotCloudFrame->IsActiveSelf());
@@ -247,10 +249,43 @@ TEST_F(OptionPopupsTest, TheCloudPopupShowsTheCoolDownAndWhichCopyIsFurtherOn)
 	view->OnCloudActionClick();
 	EXPECT_EQ(screen->CurPopup(), nullptr);
 
-	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(minutes(50)), "00:50");
-	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(minutes(25 * 60 + 5)), "25:05");
-	const DateTime march = std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} + std::chrono::hours(7) + minutes(9);
-	EXPECT_EQ(ExampleUICloudDataPopupView::FormatTime(SerializeDateTime(march)), "2024/03/05 07:09");
+	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(minutes(50)), "00:50:00");
+	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(minutes(25 * 60 + 5)), "25:05:00");
+	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(std::chrono::milliseconds(59'200)), "00:01:00")
+	    << "rounded up: never 00:00 while it still runs";
+	EXPECT_EQ(ExampleUICloudDataPopupView::FormatRemain(-seconds(3)), "00:00:00");
+}
+
+TEST_F(OptionPopupsTest, TheCoolDownCountsDownWhileThePopupIsOpen)
+{
+	using std::chrono::seconds;
+	Demo::ExampleGlobalData::SetCloudSaveTime(SerializeDateTime(ExampleUICloudDataPopupModel::Now()));
+	UIStateManager::Send(Demo::ExampleEventName::OpenCloudDataPopup,
+	                     ExampleUICloudDataPopupParam::Create(CloudPopupType::Save));
+	auto* view = ViewOf<ExampleUICloudDataPopupState>();
+	ASSERT_NE(view, nullptr);
+	const std::string first = view->textConfirm->GetText();
+	Demo::ExampleGlobalData::SetCloudSaveTime(SerializeDateTime(ExampleUICloudDataPopupModel::Now() - seconds(70)));
+	Frames(1);
+	EXPECT_NE(first, view->textConfirm->GetText());
+	EXPECT_EQ(view->textConfirm->GetText(), "Cloud Save") << "over while open: the action's name";
+	EXPECT_EQ(SpriteOf(view->imageConfirmButton.Get()), "Button_Green");
+}
+
+TEST(CloudTime, IsShownOnTheDevicesLocalClock)
+{
+	const char* before = std::getenv("TZ");
+	const std::string saved = before ? before : "";
+	setenv("TZ", "KST-9", 1); // nine hours east of UTC, no summer time
+	tzset();
+	const DateTime march =
+	    std::chrono::sys_days{std::chrono::year{2024} / 3 / 5} + std::chrono::hours(22) + std::chrono::minutes(9);
+	EXPECT_EQ(ExampleUICloudDataPopupView::FormatTime(SerializeDateTime(march)), "2024/03/06 07:09");
+	if (before)
+		setenv("TZ", saved.c_str(), 1);
+	else
+		unsetenv("TZ");
+	tzset();
 }
 
 TEST_F(OptionPopupsTest, CloudTimesThatWereNeverSavedOrAreUnreadableReadAsNever)

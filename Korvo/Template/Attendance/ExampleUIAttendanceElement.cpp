@@ -41,7 +41,11 @@ void ExampleUIAttendanceElement::OnRefresh()
 
 void ExampleUIAttendanceElement::OnRewardClick()
 {
-	if (data)
+	if (!data)
+		return;
+	if (onClaim)
+		onClaim(data);
+	else
 		UIStateManager::Send(OnRewardAttendance, data);
 }
 

@@ -15,6 +15,8 @@ class ExampleUIAttendancePopupView : public ExampleUIPopupView<ExampleUIAttendan
 {
 public:
 	std::vector<Engine::Ref<UIBaseAttendanceElement>> elementList;
+	/// Handed to every cell (UIBaseAttendanceElement::onClaim); none by default.
+	UIBaseAttendanceElement::ClaimHandler claimHandler;
 
 	void OnRefresh() override
 	{
@@ -23,7 +25,10 @@ public:
 			return;
 		for (size_t i = 0; i < week->datas.size() && i < elementList.size(); ++i)
 			if (UIBaseAttendanceElement* element = elementList[i].Get())
+			{
+				element->onClaim = claimHandler;
 				element->OnEnter(week->datas[i]);
+			}
 	}
 };
 

@@ -8,6 +8,7 @@
 #include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "Korvo/Pool/Pool.h"
 #include "Korvo/Template/Demo/DemoArt.h"
+#include "Korvo/Template/Demo/DemoSamples.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
 #include "Korvo/Template/Demo/ExampleUIManager.h"
@@ -104,12 +105,6 @@ template <typename TView> TView* TabPanel(Transform* content, int tab)
 	return view;
 }
 
-void Caption(Transform* panel, int tab)
-{
-	UIBuilder::Label("Title", panel, UIBuilder::At({0.0f, 0.0f}, {900.0f, 200.0f}), "TAB " + std::to_string(tab), 90.0f,
-	                 kMuted);
-}
-
 void BuildSampleButtons(UISample3View& view)
 {
 	struct Entry
@@ -117,14 +112,15 @@ void BuildSampleButtons(UISample3View& view)
 		const char* caption;
 		void (UISample3View::*handler)();
 	};
-	static const std::array<Entry, 13> entries{{
+	static const std::array<Entry, 14> entries{{
 	    {"ATTENDANCE", &UISample3View::OnAttendanceClick},
 	    {"TOAST", &UISample3View::OnToast},
 	    {"ALERT", &UISample3View::OnAlertClick},
 	    {"RATING", &UISample3View::OnRatingUsClick},
 	    {"TERMS", &UISample3View::OnTermsAgreeUsClick},
 	    {"NETWORK", &UISample3View::OnNetworkCheckClick},
-	    {"REWARD", &UISample3View::OnRewardMultiClick},
+	    {"REWARD", &UISample3View::OnRewardSingleClick},
+	    {"MULTI REWARD", &UISample3View::OnRewardMultiClick},
 	    {"BATTLE PASS", &UISample3View::OnBattlePassClick},
 	    {"TRACKING", &UISample3View::OnAttPromptClick},
 	    {"OPTIONS", &UISample3View::OnSettingClick},
@@ -139,17 +135,14 @@ void BuildSampleButtons(UISample3View& view)
 	{
 		const float x = i % 2 == 0 ? -235.0f : 235.0f;
 		const float y = 560.0f - static_cast<float>(i / 2) * 175.0f;
-		Engine::Button* button = UIBuilder::Button(entries[i].caption, panel, UIBuilder::At({x, y}, {440.0f, 140.0f}),
-		                                           entries[i].caption, 38.0f, kAccent);
-		UISample3View* target = &view;
+		Engine::Ref<UISample3View> ref(&view);
 		const auto handler = entries[i].handler;
-		Engine::Ref<UISample3View> ref(target);
-		button->onClick.AddListener(
-		    [ref, handler]
-		    {
-			    if (ref)
-				    (ref.Get()->*handler)();
-		    });
+		DemoSamples::Button(entries[i].caption, panel, UIBuilder::At({x, y}, {440.0f, 140.0f}), entries[i].caption,
+		                    [ref, handler]
+		                    {
+			                    if (ref)
+				                    (ref.Get()->*handler)();
+		                    });
 	}
 }
 
@@ -200,9 +193,11 @@ void BuildLobby(Transform* canvasRoot, UIRootSample& root)
 	view->viewSamples[2] = third;
 	view->viewSamples[3] = TabPanel<UISample4View>(content, 4);
 	view->viewSamples[4] = TabPanel<UISample5View>(content, 5);
-	for (int tab : {1, 2, 4, 5})
-		Caption(view->viewSamples[static_cast<size_t>(tab - 1)]->GetTransform(), tab);
+	DemoSamples::BuildSoundTab(view->viewSamples[0]->GetTransform());
+	DemoSamples::BuildSequencerTab(view->viewSamples[1]->GetTransform());
 	BuildSampleButtons(*third);
+	DemoSamples::BuildSaveTab(view->viewSamples[3]->GetTransform());
+	DemoSamples::BuildComponentsTab(view->viewSamples[4]->GetTransform());
 	BuildTabBar(lobby, *view);
 }
 
@@ -218,6 +213,7 @@ void BuildScene()
 	root->UIToastRoot = Layer("UIToastRoot", top);
 	root->UIPopoverRoot = Layer("UIPopoverRoot", top);
 	BuildLobby(root->UICanvasRoot.Get(), *root);
+	DemoSamples::BuildSoundManager();
 	Engine::GameObject::Create("UIManager")->AddComponent<ExampleUIManager>();
 	Engine::GameObject::Create("UIPopupManager_NonFramework")->AddComponent<UIPopupManager_NonFramework>();
 	Engine::GameObject::Create("StartDemo")->AddComponent<StartDemo>();
@@ -279,6 +275,7 @@ void DemoScene::Register()
 	DemoArt::Register();
 	UI::ExampleUITemplates::Register();
 	UI::ExampleUIOptionTemplates::Register();
+	DemoSamples::RegisterTemplates();
 	const std::string folder = UIPopupManager_NonFramework::kFolder;
 	Engine::Templates::RegisterBuilder(folder + UISampleToastView::kPoolName, BuildToastLayer);
 	Engine::Templates::RegisterBuilder(folder + UISampleToastView::kToastName, BuildToast);

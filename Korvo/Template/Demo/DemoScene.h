@@ -5,7 +5,8 @@ namespace Korvo::Demo
 {
 
 /// The demo's scene "Demo" and the templates it spawns, built in code: the screen root with
-/// its layers and the lobby, the UI manager, the non-framework popup manager and the boot; the
+/// its layers and the lobby with its samples (DemoSamples), the kept sound manager, the UI
+/// manager, the non-framework popup manager and the boot; the
 /// UI pool "Prefab/Pool/DemoUIPool" with the toast layer and the toast; the non-framework
 /// attendance popup.
 class DemoScene

@@ -1,7 +1,11 @@
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 
+#include <vector>
+
 #include "Korvo/Core/KorvoContext.h"
 #include "Korvo/Template/UserData/ExampleUserDataManager.h"
+#include "Korvo/UI/TextLabelLocalize.h"
+#include "engine/Runtime.h"
 
 namespace Korvo::Demo
 {
@@ -22,6 +26,11 @@ void ExampleLocalizeManager::ChangeLanguage(Engine::SystemLanguage language)
 	KorvoContext::SetSystemLanguage(language);
 	if (const auto system = UserData::ExampleUserDataManager::System())
 		system->systemLanguage = language;
+	// Every localised label on screen shows the new language at once.
+	std::vector<TextLabelLocalize*> labels;
+	Engine::Runtime::Instance().FindObjectsOfType(labels);
+	for (TextLabelLocalize* label : labels)
+		label->OnChangeLocalize();
 }
 
 } // namespace Korvo::Demo

@@ -18,7 +18,8 @@ public:
 	/// Shows the texts in the language saved in the system record.
 	void Initialize();
 	static std::string Localize(std::string_view key);
-	/// Shows the texts in `language` and records it in the system record.
+	/// Shows the texts in `language` (every localised label on screen follows at once) and
+	/// records it in the system record.
 	void ChangeLanguage(Engine::SystemLanguage language);
 };
 

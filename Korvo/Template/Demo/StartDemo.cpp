@@ -14,6 +14,8 @@ void StartDemo::Awake()
 {
 	KorvoContext::Initialize();
 	UserData::ExampleUserDataManager::Initialize();
+	if (const auto& userData = UserData::ExampleUserDataManager::UserData())
+		userData->CheckNewDay();
 	ExampleLocalizeManager::Instance()->Initialize();
 	ExamplePoolManager::Instance()->Initialize();
 	GameStateManager::Instance()->SetNextStateImmediately<GameSampleReadyState>();

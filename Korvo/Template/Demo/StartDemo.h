@@ -6,7 +6,8 @@ namespace Korvo::Demo
 {
 
 /// The demo's boot, on an object of the demo scene: when it wakes it sets up the localisation
-/// context, opens the template user data (and shows the texts in the language saved there),
+/// context, opens the template user data (and shows the texts in the language saved there;
+/// a new day since the last opening moves the attendance on),
 /// makes the demo's pools, and starts the demo's first game phase.
 class StartDemo : public Engine::Component
 {

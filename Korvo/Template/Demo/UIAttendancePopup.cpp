@@ -14,4 +14,19 @@ void UIAttendancePopup::OnEnterModel()
 		Model->OnEnter(record);
 }
 
+void UIAttendancePopup::OnEnterView()
+{
+	UIBasePopup::OnEnterView();
+	if (UI::ExampleUIAttendancePopupView* view = View.Get())
+	{
+		Engine::Ref<UIAttendancePopup> self(this);
+		view->claimHandler = [self](std::shared_ptr<UserData::ExampleUserAttendanceData> day)
+		{
+			UIAttendancePopup* popup = self.Get();
+			if (popup && popup->Model && popup->Model->Claim(day) && popup->View)
+				popup->View->OnRefresh();
+		};
+	}
+}
+
 } // namespace Korvo::Demo

@@ -8,11 +8,13 @@ namespace Korvo::Demo
 {
 
 /// The attendance popup opened without the screen-state framework; its template is
-/// "Prefab/Demo/UIAttendancePopup" and its view the framework attendance popup's.
+/// "Prefab/Demo/UIAttendancePopup" and its view the framework attendance popup's. No popup state
+/// hears its cells, so it claims their days itself, by the same rule as the framework popup.
 class UIAttendancePopup : public UIBasePopup<UI::ExampleUIAttendancePopupModel, UI::ExampleUIAttendancePopupView>
 {
 protected:
 	void OnEnterModel() override;
+	void OnEnterView() override;
 };
 
 } // namespace Korvo::Demo

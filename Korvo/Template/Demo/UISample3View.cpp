@@ -1,5 +1,6 @@
 #include "Korvo/Template/Demo/UISample3View.h"
 
+#include <memory>
 #include <vector>
 
 #include "Korvo/Template/Attendance/ExampleUIAttendancePopupParam.h"
@@ -10,6 +11,7 @@
 #include "Korvo/Template/Options/ExampleUICloudDataPopupParam.h"
 #include "Korvo/Template/Popups/ExampleUIAlertPopupParam.h"
 #include "Korvo/Template/Popups/ExampleUINetworkCheckPopupParam.h"
+#include "Korvo/Template/Rewards/ExampleRewardData.h"
 #include "Korvo/Template/Rewards/ExampleUIRewardPopupParam.h"
 #include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "Korvo/UI/UIBasePopupContextExtention.h"
@@ -57,10 +59,19 @@ void UISample3View::OnNetworkCheckClick()
 	    UIBasePopupContextExtention::AddConfirmCallback(ExampleUINetworkCheckPopupParam::Create(), [] {}));
 }
 
-void UISample3View::OnRewardMultiClick()
+void UISample3View::OnRewardSingleClick()
 {
 	UIStateManager::Send(ExampleEventName::OpenRewardPopup,
-	                     ExampleUIRewardPopupParam::Create(std::vector<ExampleUIRewardPopupParam::Reward>{}));
+	                     ExampleUIRewardPopupParam::Create(std::make_shared<ExampleRewardData>("Reward_Gold", 100.0f)));
+}
+
+void UISample3View::OnRewardMultiClick()
+{
+	const std::vector<ExampleUIRewardPopupParam::Reward> rewards{
+	    std::make_shared<ExampleRewardData>("Reward_Gold", 50.0f),
+	    std::make_shared<ExampleRewardData>("Reward_Gem", 5.0f),
+	    std::make_shared<ExampleRewardData>("Reward_Card_106", 1.0f)};
+	UIStateManager::Send(ExampleEventName::OpenRewardPopup, ExampleUIRewardPopupParam::Create(rewards));
 }
 
 void UISample3View::OnBattlePassClick()

@@ -8,7 +8,8 @@
 namespace Korvo::Demo
 {
 
-/// The lobby's third tab: the buttons that open the template popups and show a toast.
+/// The lobby's third tab: the buttons that open the template popups and show a toast. The
+/// reward buttons show rewards of the template reward table, granted when their popup closes.
 class UISample3View : public IUIBaseView<UISample3Model>
 {
 public:
@@ -20,6 +21,9 @@ public:
 	void OnRatingUsClick();
 	void OnTermsAgreeUsClick();
 	void OnNetworkCheckClick();
+	/// A reward popup with one reward of the template reward table.
+	void OnRewardSingleClick();
+	/// A reward popup with three rewards of the template reward table.
 	void OnRewardMultiClick();
 	void OnBattlePassClick();
 	void OnAttPromptClick();

@@ -39,6 +39,17 @@ void UISampleView::OnRefresh()
 	show(textUserExp, std::to_string(user->exp) + " / " + std::to_string(kExpPerLevel));
 	show(textGold, std::to_string(user->gold));
 	show(textGem, std::to_string(user->gem));
+	m_shown = {user->level, user->exp, user->gold, user->gem};
+	m_hasShown = true;
+}
+
+void UISampleView::LateUpdate()
+{
+	// Rewards and samples change the user data from many places; comparing four numbers a frame
+	// is cheaper than having every one of them tell the lobby.
+	const auto user = UserData::ExampleUserDataManager::User();
+	if (user && (!m_hasShown || m_shown != std::array<int, 4>{user->level, user->exp, user->gold, user->gem}))
+		OnRefresh();
 }
 
 void UISampleView::OnRefreshTab(const FiniteStateBase* state)

@@ -21,7 +21,8 @@ struct UISampleModel
 };
 
 /// The lobby: a header with the template user's level, experience, gold and gems, a tab bar of
-/// five menu tabs and the five tab panels. Set on the scene object.
+/// five menu tabs and the five tab panels. Set on the scene object. The header follows the user
+/// data: whatever changes the numbers (a reward granted, a sample), it shows them the next frame.
 class UISampleView : public IMonoView<UISampleModel>
 {
 public:
@@ -51,7 +52,13 @@ public:
 protected:
 	/// Builds the tab bar and selects tab 3 at once.
 	void Start() override;
-	bool WantsUpdates() const override { return false; }
+	void LateUpdate() override;
+	bool WantsUpdates() const override { return true; }
+
+private:
+	/// The numbers the header shows: level, exp, gold, gem.
+	std::array<int, 4> m_shown{};
+	bool m_hasShown = false;
 };
 
 } // namespace Korvo::Demo

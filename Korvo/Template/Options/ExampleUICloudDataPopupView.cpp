@@ -1,7 +1,9 @@
 #include "Korvo/Template/Options/ExampleUICloudDataPopupView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "Korvo/Template/Demo/ExampleLocalizeManager.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
@@ -37,24 +39,32 @@ std::string ExampleUICloudDataPopupView::FormatTime(SerializeDateTime time)
 {
 	if (time.Ticks == 0)
 		return {};
-	const DateTime when = time.ToDateTime();
-	const auto day = std::chrono::floor<std::chrono::days>(when);
-	const std::chrono::year_month_day date{day};
-	const std::chrono::hh_mm_ss clock{std::chrono::floor<std::chrono::minutes>(when - day)};
-	char text[32];
-	std::snprintf(text, sizeof text, "%04d/%02u/%02u %02d:%02d", static_cast<int>(date.year()),
-	              static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-	              static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()));
+	// The player reads the time on the device's clock, as the battle pass counts its days.
+	const std::time_t seconds = std::chrono::system_clock::to_time_t(
+	    std::chrono::time_point_cast<std::chrono::system_clock::duration>(time.ToDateTime()));
+	std::tm local{};
+	localtime_r(&seconds, &local);
+	char text[64];
+	std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+	              local.tm_hour, local.tm_min);
 	return text;
 }
 
 std::string ExampleUICloudDataPopupView::FormatRemain(TimeSpan span)
 {
-	const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(span).count();
-	char text[32];
-	std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(minutes / 60),
-	              static_cast<long long>(minutes % 60));
+	// Rounded up, so the label reaches 00:00:00 only when the button turns green.
+	const long long total = std::max<long long>(0, std::chrono::ceil<std::chrono::seconds>(span).count());
+	char text[40];
+	std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
 	return text;
+}
+
+void ExampleUICloudDataPopupView::Update()
+{
+	// The time left counts down while the popup is open; once over, the button turns green.
+	const ExampleUICloudDataPopupModel* model = Model();
+	if (model && Param() && !m_wasOver)
+		OnRenewalButton();
 }
 
 void ExampleUICloudDataPopupView::Refresh(DateTime now)
@@ -86,6 +96,7 @@ void ExampleUICloudDataPopupView::OnRenewalButton(DateTime now)
 		return;
 	const TimeSpan remain = model->GetCloudRemainTime(now);
 	const bool isOver = remain <= TimeSpan::zero();
+	m_wasOver = isOver;
 	const char* key =
 	    record->popupType == CloudPopupType::Save ? "KorvoLocalization_Setting_1012" : "KorvoLocalization_Setting_1013";
 	Show(textConfirm, isOver ? Demo::ExampleLocalizeManager::Localize(key) : FormatRemain(remain));

@@ -55,10 +55,18 @@ public:
 	/// Once the cool-down is over: runs the confirm callback once and closes.
 	void OnCloudActionClick();
 
-	/// "yyyy/MM/dd HH:mm", empty for tick 0.
+	/// "yyyy/MM/dd HH:mm" on the device's local clock, empty for tick 0.
 	static std::string FormatTime(SerializeDateTime time);
-	/// A span as whole hours and minutes, "HH:mm" (hours beyond a day go on counting).
+	/// A span as "HH:mm:ss", rounded up to the second (hours beyond a day go on counting; a
+	/// span at or below zero is "00:00:00").
 	static std::string FormatRemain(TimeSpan span);
+
+protected:
+	void Update() override;
+	bool WantsUpdates() const override { return true; }
+
+private:
+	bool m_wasOver = false;
 };
 
 } // namespace Korvo::UI

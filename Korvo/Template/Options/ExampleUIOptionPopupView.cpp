@@ -6,6 +6,7 @@
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
 #include "Korvo/Template/Demo/ExampleUILanguageFrame.h"
 #include "Korvo/Template/Options/ExampleUICloudDataPopupParam.h"
+#include "Korvo/Template/Samples/ExampleSoundManager.h"
 #include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "Korvo/UI/UIStateManager.h"
 #include "engine/ui/Image.h"
@@ -46,6 +47,9 @@ void ExampleUIOptionPopupView::Flip(bool UserData::ExampleUserOption::*flag)
 	(*option).*flag = !((*option).*flag);
 	if (const auto& data = ExampleUserDataManager::UserData())
 		data->Save();
+	// A switch that shows "Off" must also silence its channel.
+	if (ExampleSoundManager* sound = ExampleSoundManager::Instance())
+		sound->ApplyOptions();
 	OnRefresh();
 }
 

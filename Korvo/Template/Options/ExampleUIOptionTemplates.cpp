@@ -14,6 +14,7 @@
 #include "Korvo/Template/Popups/ExampleUIRatingUsPopupView.h"
 #include "Korvo/Template/Popups/ExampleUITemplateBuilder.h"
 #include "Korvo/Template/Popups/ExampleUITermsAgreePopupView.h"
+#include "Korvo/UI/TextLabelLocalize.h"
 #include "engine/GameObject.h"
 
 using Engine::Color;
@@ -132,14 +133,18 @@ Engine::GameObject* BuildLanguage(Transform* parent)
 	    Build::Window(ExampleUILanguagePopupParam::kTemplateName, parent, {900.0f, 1200.0f}, "LANGUAGE");
 	auto* view = Build::AddView<ExampleUILanguagePopupView>(frame);
 	const auto& languages = Demo::ExampleUILanguageFrame::Languages();
+	// One wide button a row, so the longest name ("Chinese (Traditional)", and longer in German or
+	// Russian) stays inside its button.
 	for (size_t i = 0; i < languages.size(); ++i)
 	{
-		const float x = i % 2 == 0 ? -200.0f : 200.0f;
-		const float y = 300.0f - static_cast<float>(i / 2) * 170.0f;
-		const std::string caption =
-		    Demo::ExampleLocalizeManager::Localize(Demo::ExampleUILanguageFrame::LanguageKey(languages[i]));
-		Engine::Button* button = SpriteButton("Language_" + std::to_string(i + 1), frame.window,
-		                                      UIBuilder::At({x, y}, {360.0f, 140.0f}), caption, "Button_Gray", 36.0f);
+		const float y = 330.0f - static_cast<float>(i) * 118.0f;
+		const std::string_view key = Demo::ExampleUILanguageFrame::LanguageKey(languages[i]);
+		Engine::Button* button =
+		    SpriteButton("Language_" + std::to_string(i + 1), frame.window, UIBuilder::At({0.0f, y}, {720.0f, 104.0f}),
+		                 Demo::ExampleLocalizeManager::Localize(key), "Button_Gray", 40.0f);
+		// The name follows the language chosen (ExampleLocalizeManager::ChangeLanguage).
+		auto* name = button->GetComponentInChildren<Engine::Text>()->GetGameObject()->AddComponent<TextLabelLocalize>();
+		name->localizeKey = std::string(key);
 		auto* language = button->GetGameObject()->AddComponent<Demo::ExampleUILanguageFrame>();
 		language->systemLanguage = languages[i];
 		language->imageButton = button->GetComponent<Engine::Image>();

@@ -1,9 +1,12 @@
 #include "Korvo/Template/Samples/ExampleSoundManager.h"
 
 #include <memory>
+#include <utility>
 
 #include "Korvo/Template/Samples/ExampleSoundDataBinder.h"
+#include "Korvo/Template/UserData/ExampleUserDataManager.h"
 #include "engine/Log.h"
+#include "engine/platform/Preferences.h"
 
 namespace Korvo
 {
@@ -19,8 +22,31 @@ void ExampleSoundManager::Awake()
 
 void ExampleSoundManager::Initialize()
 {
-	if (SoundPlayer* player = soundPlayer.Get())
-		player->Initialize(std::make_shared<ExampleSoundDataBinder>());
+	SoundPlayer* player = soundPlayer.Get();
+	if (!player)
+		return;
+	player->Initialize(std::make_shared<ExampleSoundDataBinder>());
+	// The player's stored volumes default to silence; the template's first start is to be heard.
+	const std::pair<const char*, void (SoundPlayer::*)(float)> volumes[] = {
+	    {SoundPlayer::MASTER_VOLUME_KEY, &SoundPlayer::volumeMaster},
+	    {SoundPlayer::BGM_VOLUME_KEY, &SoundPlayer::volumeBgm},
+	    {SoundPlayer::SFX_VOLUME_KEY, &SoundPlayer::volumeSfx}};
+	for (const auto& [key, store] : volumes)
+		if (!Engine::Preferences::HasKey(key))
+			(player->*store)(1.0f);
+	ApplyOptions();
+}
+
+void ExampleSoundManager::ApplyOptions()
+{
+	SoundPlayer* player = soundPlayer.Get();
+	const auto option = UserData::ExampleUserDataManager::Option();
+	if (!player || !option)
+		return;
+	if (player->muteBgm() != !option->isBGM)
+		player->muteBgm(!option->isBGM);
+	if (player->muteSfx() != !option->isSFX)
+		player->muteSfx(!option->isSFX);
 }
 
 void ExampleSoundManager::PlayBgm(std::string_view soundId)
@@ -54,14 +80,22 @@ void ExampleSoundManager::PlaySfx(std::string_view soundId, int overlapMax, floa
 
 void ExampleSoundManager::ToggleMuteBgm()
 {
-	if (SoundPlayer* player = soundPlayer.Get())
-		player->muteBgm(!player->muteBgm());
+	SoundPlayer* player = soundPlayer.Get();
+	if (!player)
+		return;
+	player->muteBgm(!player->muteBgm());
+	if (const auto option = UserData::ExampleUserDataManager::Option())
+		option->isBGM = !player->muteBgm();
 }
 
 void ExampleSoundManager::ToggleMuteSfx()
 {
-	if (SoundPlayer* player = soundPlayer.Get())
-		player->muteSfx(!player->muteSfx());
+	SoundPlayer* player = soundPlayer.Get();
+	if (!player)
+		return;
+	player->muteSfx(!player->muteSfx());
+	if (const auto option = UserData::ExampleUserDataManager::Option())
+		option->isSFX = !player->muteSfx();
 }
 
 void ExampleSoundManager::SetMasterVolume(float value)

@@ -17,7 +17,16 @@ void LocalSaveUserDataDemo::Refresh()
 {
 	const auto user = UserData::ExampleUserDataManager::User();
 	if (Engine::Text* label = txtLv.Get(); label && user)
+	{
 		label->text = "Gold:" + std::to_string(user->gold);
+		m_shownGold = user->gold;
+	}
+}
+
+void LocalSaveUserDataDemo::LateUpdate()
+{
+	if (const auto user = UserData::ExampleUserDataManager::User(); user && user->gold != m_shownGold)
+		Refresh();
 }
 
 void LocalSaveUserDataDemo::OnChangeClick()

@@ -8,7 +8,8 @@ namespace Korvo
 {
 
 /// The user-data sample: opens the template user data, shows the user's gold as "Gold:{0}";
-/// change adds one gold, save writes the user data, load reads it back.
+/// change adds one gold, save writes the user data, load reads it back. The label follows the
+/// gold whatever changes it (a reward granted elsewhere in the demo).
 class LocalSaveUserDataDemo : public Engine::Component
 {
 public:
@@ -21,7 +22,11 @@ public:
 
 protected:
 	void Start() override;
-	bool WantsUpdates() const override { return false; }
+	void LateUpdate() override;
+	bool WantsUpdates() const override { return true; }
+
+private:
+	int m_shownGold = -1;
 };
 
 } // namespace Korvo

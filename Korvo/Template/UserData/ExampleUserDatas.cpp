@@ -1,5 +1,6 @@
 #include "Korvo/Template/UserData/ExampleUserDatas.h"
 
+#include <chrono>
 #include <exception>
 
 #include "Korvo/Core/KorvoPreferences.h"
@@ -144,6 +145,28 @@ void ExampleUserDatas::OnNewDay()
 		    if (auto* daily = dynamic_cast<IDailyData*>(&record))
 			    daily->OnNewDay();
 	    });
+}
+
+bool ExampleUserDatas::CheckNewDay(DateTime now)
+{
+	if (!system)
+		return false;
+	const int today = ExampleUserSystem::LocalDay(now);
+	const int last = system->lastDay;
+	if (today <= last)
+		return false;
+	system->lastDay = today;
+	// The first opening only notes its day; it is saved with the next change (a claim saves).
+	if (last == 0)
+		return false;
+	OnNewDay();
+	Save();
+	return true;
+}
+
+bool ExampleUserDatas::CheckNewDay()
+{
+	return CheckNewDay(std::chrono::time_point_cast<TimeSpan>(std::chrono::system_clock::now()));
 }
 
 std::string ExampleUserDatas::ToJson() const

@@ -81,6 +81,11 @@ public:
 	virtual void Import(ExampleUserDatas& other);
 	virtual void OnVersionProcess(const std::string& prevVersion, const std::string& currentVersion);
 	virtual void OnNewDay();
+	/// When `now` falls on a later local day than the last opening, runs OnNewDay and saves;
+	/// whether it did. The first opening only notes its day; a clock set back changes nothing.
+	bool CheckNewDay(DateTime now);
+	/// CheckNewDay as of the device's clock now.
+	bool CheckNewDay();
 	virtual void Print();
 	virtual std::string ToJson() const;
 	/// Imports the data of a JSON text (a cloud copy, say). A text that is no JSON, lacks a

@@ -51,5 +51,7 @@ void ResourceManager::RegisterType()
 	    .Field("ability", &ResourceManager::ability)
 	    .Field("uiPool", &ResourceManager::uiPool)
 	    .Field("effectPool", &ResourceManager::effectPool)
+	    .Field("colorMaterial", &ResourceManager::colorMaterial)
+	    .Field("spriteMaterial", &ResourceManager::spriteMaterial)
 	    .Field("SpriteAtlas", &ResourceManager::SpriteAtlas);
 }

@@ -22,6 +22,9 @@ public:
 	std::string ability;
 	std::string uiPool;
 	std::string effectPool;
+	/// Materials by resource path, set in the scene; the renderer draws with its own, so nothing reads them.
+	std::string colorMaterial;
+	std::string spriteMaterial;
 	/// Atlases by name: a registered atlas of that name, else the sheet at that resource path.
 	std::vector<std::string> SpriteAtlas;
 	/// Sprites by name, filled by Initialize.
