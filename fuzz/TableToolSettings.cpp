@@ -3,6 +3,7 @@
 // the settings as they were and says why.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,23 +13,40 @@
 
 namespace
 {
+/// The folder the inputs are written to, removed when the program ends; a plain array, so it is still
+/// there when the exit handler runs.
+char s_folder[512];
+
 std::string ReadText(const std::filesystem::path& path)
 {
 	std::ifstream in(path, std::ios::binary);
 	return std::string(std::istreambuf_iterator<char>(in), {});
 }
+
+std::filesystem::path Folder()
+{
+	if (s_folder[0] == '\0')
+	{
+		const std::string pattern = (std::filesystem::temp_directory_path() / "korvo-fuzz-settings-XXXXXX").string();
+		if (pattern.size() >= sizeof s_folder)
+			__builtin_trap();
+		pattern.copy(s_folder, pattern.size());
+		if (!::mkdtemp(s_folder))
+			__builtin_trap();
+		std::atexit(
+		    []
+		    {
+			    std::error_code ignored;
+			    std::filesystem::remove_all(s_folder, ignored);
+		    });
+	}
+	return s_folder;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static const std::filesystem::path folder = []
-	{
-		std::string pattern = (std::filesystem::temp_directory_path() / "korvo-fuzz-settings-XXXXXX").string();
-		if (!::mkdtemp(pattern.data()))
-			__builtin_trap();
-		std::filesystem::permissions(pattern, std::filesystem::perms::owner_all);
-		return std::filesystem::path(pattern);
-	}();
+	const std::filesystem::path folder = Folder();
 	const std::filesystem::path input = folder / "settings.json";
 	{
 		std::ofstream out(input, std::ios::binary | std::ios::trunc);

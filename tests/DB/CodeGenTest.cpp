@@ -273,3 +273,31 @@ TEST(CodeGenTest, AssetSampleBaseAndUserContextClassesAreWholeFiles)
 	const std::string text((std::istreambuf_iterator<char>(checkedIn)), {});
 	EXPECT_EQ(client.text, text) << "the generated class is the one checked in";
 }
+
+TEST(CodeGenTest, AccessorDerivesFromItsHandWrittenStub)
+{
+	TableErrors errors;
+	GeneratedFile access, stub;
+	ASSERT_TRUE(
+	    CodeGen::CodeGenTableAccess("TableAbility", "TableAbilityData", "Example", "Korvo/DB/", access, errors));
+	ASSERT_TRUE(CodeGen::CodeGenTableAccessExtensions("TableAbility", "TableAbilityData", "Example", "Korvo/DB/", stub,
+	                                                  errors));
+	EXPECT_EQ(access.name, "ExampleTableAccess_TableAbility.h");
+	EXPECT_FALSE(access.handEdited);
+	EXPECT_NE(access.text.find("#include \"Korvo/DB/ExampleTableAccess_TableAbility_Extensions.h\""),
+	          std::string::npos);
+	EXPECT_NE(access.text.find("namespace Korvo::Table::ExampleTableAccess\n"), std::string::npos);
+	EXPECT_NE(access.text.find("class Ability : public AbilityExtensions\n"), std::string::npos);
+
+	EXPECT_EQ(stub.name, "ExampleTableAccess_TableAbility_Extensions.h");
+	EXPECT_TRUE(stub.handEdited) << "written once, then the designer's";
+	EXPECT_NE(stub.text.find("class AbilityExtensions : public TableAccessor<TableAbilityData>\n"), std::string::npos);
+	EXPECT_NE(stub.text.find("#include \"Korvo/DB/TableAbilityData.h\""), std::string::npos);
+
+	ASSERT_TRUE(CodeGen::CodeGenTableAccess("TableKorvoLocalization", "TableKorvoLocalizationData", "", "Korvo/DB/",
+	                                        access, errors));
+	EXPECT_NE(access.text.find("class KorvoLocalization : public"), std::string::npos) << "every Table is taken out";
+	EXPECT_FALSE(CodeGen::CodeGenTableAccess("Table", "TableData", "", "Korvo/DB/", access, errors))
+	    << "nothing is left of the name";
+	EXPECT_FALSE(CodeGen::CodeGenTableAccess("TableA b", "TableData", "", "Korvo/DB/", access, errors));
+}

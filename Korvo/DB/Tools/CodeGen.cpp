@@ -363,6 +363,62 @@ bool CodeGen::CodeGenSampleBaseDBData(std::string_view className, GeneratedFile&
 	return true;
 }
 
+namespace
+{
+/// The accessor's class: the schema name with every "Table" taken out.
+std::string AccessorName(std::string_view schemaName)
+{
+	std::string name(schemaName);
+	for (size_t at; (at = name.find("Table")) != std::string::npos;)
+		name.erase(at, 5);
+	return name;
+}
+
+std::string AccessFileName(std::string_view schemaName, std::string_view prefix)
+{
+	return std::string(prefix) + "TableAccess_" + std::string(schemaName);
+}
+
+bool AcceptAccessNames(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+                       TableErrors& errors)
+{
+	return AcceptNames({AccessorName(schemaName), dataClassName, std::string(prefix) + "TableAccess"}, errors);
+}
+} // namespace
+
+bool CodeGen::CodeGenTableAccess(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+                                 std::string_view folder, GeneratedFile& file, TableErrors& errors)
+{
+	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
+		return false;
+	const std::string name = AccessorName(schemaName), fileName = AccessFileName(schemaName, prefix);
+	std::string text = "#pragma once\n\n#include \"" + std::string(folder) + fileName + "_Extensions.h\"\n\n";
+	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
+	text += "/// The static entry of the table " + std::string(schemaName) + "; the hand-written additions are in " +
+	        name + "Extensions.\nclass " + name + " : public " + name + "Extensions\n{\n};\n\n";
+	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
+	file = {fileName + ".h", text, false};
+	return true;
+}
+
+bool CodeGen::CodeGenTableAccessExtensions(std::string_view schemaName, std::string_view dataClassName,
+                                           std::string_view prefix, std::string_view folder, GeneratedFile& file,
+                                           TableErrors& errors)
+{
+	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
+		return false;
+	const std::string name = AccessorName(schemaName), data(dataClassName);
+	std::string text =
+	    "#pragma once\n\n#include \"Korvo/DB/TableAccessor.h\"\n#include \"" + std::string(folder) + data + ".h\"\n\n";
+	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
+	text +=
+	    "/// What the accessor " + name + " adds to the table's lookups, written by hand (indexes over the rows).\n";
+	text += "class " + name + "Extensions : public TableAccessor<" + data + ">\n{\n};\n\n";
+	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
+	file = {AccessFileName(schemaName, prefix) + "_Extensions.h", text, true};
+	return true;
+}
+
 GeneratedFile CodeGen::CodeGenKorvoUserContextClient()
 {
 	return {

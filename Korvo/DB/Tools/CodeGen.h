@@ -66,6 +66,17 @@ public:
 	/// A row base className without columns, whose SetData reads nothing (a table of keys alone); false, with the
 	/// name refused in `errors`, when it is no C++ name.
 	static bool CodeGenSampleBaseDBData(std::string_view className, GeneratedFile& file, TableErrors& errors);
+	/// The static accessor of the table asset schemaName ("TableAbility") with rows dataClassName: the class
+	/// schemaName without "Table" ("Ability") in the namespace prefix + "TableAccess", in the file prefix +
+	/// "TableAccess_" + schemaName. It derives from the class of the extension stub, so what is written there by
+	/// hand (indexes over the rows) is part of the accessor.
+	static bool CodeGenTableAccess(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+	                               std::string_view folder, GeneratedFile& file, TableErrors& errors);
+	/// The extension stub of that accessor, the name + "Extensions" class on TableAccessor, in the file of the
+	/// accessor's name + "_Extensions"; it is the designer's to extend once made.
+	static bool CodeGenTableAccessExtensions(std::string_view schemaName, std::string_view dataClassName,
+	                                         std::string_view prefix, std::string_view folder, GeneratedFile& file,
+	                                         TableErrors& errors);
 	/// The app's user-context asset class KorvoUserContextClient, the app's to extend once made.
 	static GeneratedFile CodeGenKorvoUserContextClient();
 
