@@ -28,10 +28,11 @@ build-asan: deps $(ASAN)/build.ninja
 run: build
 	tools/run-game.sh $(BUILD)/korvo-game $(ARGS)
 
-test: build build-asan
+test: build build-asan fuzz
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN) -j $(JOBS) --output-on-failure
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir $(FUZZ) -j $(JOBS) --output-on-failure
 
 bench: deps
 	cmake -S . -B $(BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVO_BENCH=ON

@@ -130,18 +130,31 @@ int AppRunner::Run(const std::vector<std::string_view>& arguments, const AppDesc
 			if (!programSwitch.TakesValue() && programSwitch.onSet)
 				programSwitch.onSet();
 		}
+	std::shared_ptr<InputSource> input;
+	if (!options.inputScript.empty())
+	{
+		// A script that cannot be played is a bad option: running on without it would be a
+		// different run from the one asked for.
+		input = ScriptedInput::Load(options.inputScript, error);
+		if (!input)
+		{
+			err << app.name << ": input script " << options.inputScript.string() << " not played: " << error << "\n"
+			    << usage;
+			return 2;
+		}
+	}
 	if (!Storage::SetDataFolder(options.dataDir))
 		return 1;
-	return RunLoop(app, err);
+	return RunLoop(app, std::move(input), err);
 }
 
-int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
+int AppRunner::RunLoop(const AppDescription& app, std::shared_ptr<InputSource> input, std::ostream& err)
 {
 	LaunchOptions& options = g_options;
 	const uint64_t seed = options.seed.value_or(RandomGenerator("Engine.LaunchSeed").NextBits());
 	Random::InitState(seed);
 
-	if (!StartPlatform(app, options))
+	if (!StartPlatform(app, options, std::move(input)))
 	{
 		err << app.name << ": neither a window nor an offscreen display could be opened\n";
 		return 1;
@@ -169,9 +182,20 @@ int AppRunner::RunLoop(const AppDescription& app, std::ostream& err)
 	}
 	else
 		application.Run(options.frames.value_or(-1), !options.headless);
-
+	// The reason is in the log already.
+	if (!application.Failure().empty())
+		status = 1;
+	// A screenshot asked for and not written is a failed run: whoever asked would look at nothing.
 	for (const std::string& missed : Screenshot::Pending())
-		Log::Warning("screenshot not written, the run ended first: " + missed);
+	{
+		err << app.name << ": screenshot not written, the run ended first: " << missed << "\n";
+		status = 1;
+	}
+	for (const std::string& failed : Screenshot::Failed())
+	{
+		err << app.name << ": screenshot " << failed << " could not be written\n";
+		status = 1;
+	}
 	application.Shutdown();
 	application.RemoveSystem(&runner);
 	Platform::Stop();
@@ -184,9 +208,10 @@ const LaunchOptions& AppRunner::Options()
 	return g_options;
 }
 
-bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options)
+bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options, std::shared_ptr<InputSource> input)
 {
 	PlatformOptions platform;
+	platform.input = std::move(input);
 	platform.display.title = app.name;
 	const bool wantWindow = !options.headless && DisplayAvailable();
 	if (!options.headless && !wantWindow)
@@ -196,12 +221,6 @@ bool AppRunner::StartPlatform(const AppDescription& app, LaunchOptions& options)
 		// Whatever touches SDL then finds no window and no sound card.
 		setenv("SDL_VIDEODRIVER", "dummy", 1);
 		setenv("SDL_AUDIODRIVER", "dummy", 1);
-	}
-	if (!options.inputScript.empty())
-	{
-		platform.input = ScriptedInput::Load(options.inputScript);
-		if (!platform.input)
-			Log::Error("input script '" + options.inputScript.string() + "' not played");
 	}
 	platform.display.mode = wantWindow ? DisplayMode::Window : DisplayMode::Offscreen;
 	// Headless sound still plays through the mixer, to SDL's dummy device, so it runs as in a window.

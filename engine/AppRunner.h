@@ -11,6 +11,7 @@
 #include "engine/AppSwitch.h"
 #include "engine/EngineSystem.h"
 #include "engine/LaunchOptions.h"
+#include "engine/input/InputSource.h"
 
 namespace Engine
 {
@@ -54,10 +55,10 @@ public:
 private:
 	/// Points resources and fonts where the program and its environment say.
 	static void UseFolders(const AppDescription& app);
-	static int RunLoop(const AppDescription& app, std::ostream& err);
+	static int RunLoop(const AppDescription& app, std::shared_ptr<InputSource> input, std::ostream& err);
 	/// Opens a window when a display is there and a window is wanted, else the offscreen display;
-	/// records in `options` which one it got.
-	static bool StartPlatform(const AppDescription& app, LaunchOptions& options);
+	/// records in `options` which one it got. `input` replaces the devices when given.
+	static bool StartPlatform(const AppDescription& app, LaunchOptions& options, std::shared_ptr<InputSource> input);
 };
 
 } // namespace Engine

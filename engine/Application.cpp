@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/Log.h"
 #include "engine/MainThread.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
@@ -145,6 +146,14 @@ void Application::SetPaused(bool paused)
 		system->ApplicationPaused(paused);
 }
 
+void Application::Fail(const std::string& reason)
+{
+	Log::Error(reason);
+	if (m_failure.empty())
+		m_failure = reason;
+	m_quit = true;
+}
+
 void Application::GoToBackground(double seconds)
 {
 	SetPaused(true);
@@ -183,6 +192,7 @@ void Application::Shutdown()
 	MainThread::Clear();
 	m_quit = false;
 	m_paused = false;
+	m_failure.clear();
 	m_resumeAt = -1.0;
 	m_targetFrameRate = kDefaultFrameRate;
 	m_runInBackground = true;

@@ -43,6 +43,11 @@ public:
 	void Run(int64_t maxFrames, bool realTime);
 	void Quit() { m_quit = true; }
 	bool IsQuitting() const { return m_quit; }
+	/// Ends the run as failed: the program cannot go on (a missing or broken asset it needs).
+	/// The reason is logged at once and the program exits with 1 after this frame.
+	void Fail(const std::string& reason);
+	/// The first reason given to Fail; empty while the run has not failed.
+	const std::string& Failure() const { return m_failure; }
 
 	/// The application went to the background (true) or came back (false); every live
 	/// component hears of it.
@@ -79,6 +84,7 @@ private:
 	int m_targetFrameRate = kDefaultFrameRate;
 	bool m_quit = false;
 	bool m_paused = false;
+	std::string m_failure;
 	bool m_runInBackground = true;
 };
 

@@ -201,7 +201,11 @@ void RegisterRendering(TypeRegistry& registry)
 	    .Field("sprite", &SpriteRenderer::sprite)
 	    .Field("flipX", &SpriteRenderer::flipX)
 	    .Field("flipY", &SpriteRenderer::flipY)
-	    .Field("drawSize", &SpriteRenderer::drawSize);
+	    .Field("drawSize", &SpriteRenderer::drawSize)
+	    .Field<SpriteFill::Method>("fillMethod", [](SpriteRenderer& r, SpriteFill::Method v) { r.fill.method = v; })
+	    .Field<int>("fillOrigin", [](SpriteRenderer& r, int v) { r.fill.origin = v; })
+	    .Field<float>("fillAmount", [](SpriteRenderer& r, float v) { r.fill.amount = v; })
+	    .Field<bool>("fillClockwise", [](SpriteRenderer& r, bool v) { r.fill.clockwise = v; });
 	registry.Register<ShapeRenderer, Renderer>("ShapeRenderer")
 	    .Field("shape", &ShapeRenderer::shape)
 	    .Field("size", &ShapeRenderer::size)
@@ -297,7 +301,9 @@ void RegisterGraphics(TypeRegistry& registry)
 	    .Field("alignment", &Text::alignment)
 	    .Field("richText", &Text::richText)
 	    .Field("wrap", &Text::wrap)
-	    .Field("lineSpacing", &Text::lineSpacing);
+	    .Field("lineSpacing", &Text::lineSpacing)
+	    .Field("outlineWidth", &Text::outlineWidth)
+	    .Field("outlineColor", &Text::outlineColor);
 }
 
 void RegisterWidgets(TypeRegistry& registry)

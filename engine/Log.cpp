@@ -5,6 +5,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/ConsoleMarkup.h"
+
 namespace Engine
 {
 
@@ -15,7 +17,6 @@ struct LogState
 	std::map<int, Log::Sink> sinks;
 	int nextId = 1;
 	bool console = true;
-	bool colour = isatty(STDERR_FILENO) != 0;
 };
 
 LogState& State()
@@ -38,25 +39,27 @@ bool IsHex(std::string_view text)
 	return text.size() >= 6 && text.substr(0, 6).find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
 }
 
-void Emit(LogLevel level, std::string_view plain, std::string_view coloured)
+// `line` goes to the sinks as written; `console` makes the console's text from it.
+template <typename ConsoleText> void Emit(LogLevel level, std::string_view line, ConsoleText console)
 {
 	LogState& state = State();
 	if (state.console)
 	{
 		const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
-		const std::string_view body = state.colour ? coloured : plain;
+		// Asked per line: the stream may be redirected, or NO_COLOR set, while the program runs.
+		const std::string body = console(ConsoleMarkup::WantsColour(STDERR_FILENO));
 		std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(body.size()), body.data());
 	}
 	// Copy so that a sink may remove itself.
 	const auto sinks = state.sinks;
 	for (const auto& [id, sink] : sinks)
-		sink(level, plain);
+		sink(level, line);
 }
 } // namespace
 
 void Log::Write(LogLevel level, std::string_view text)
 {
-	Emit(level, text, text);
+	Emit(level, text, [text](bool colour) { return ConsoleMarkup::Render(text, colour); });
 }
 
 void Log::Tagged(std::string_view tag, std::string_view text, std::string_view rgbHex, LogLevel level)
@@ -64,10 +67,14 @@ void Log::Tagged(std::string_view tag, std::string_view text, std::string_view r
 	// Appended piece by piece: GCC 12 at -O3 misreads the chain of + as an overlapping copy.
 	std::string plain;
 	plain.append("[").append(tag).append("] ").append(text);
-	std::string coloured = plain;
-	if (IsHex(rgbHex))
-		coloured = AnsiColour(rgbHex) + "[" + std::string(tag) + "]\x1b[0m " + std::string(text);
-	Emit(level, plain, coloured);
+	// The text is shown as it stands: a tagged line carries records (JSON), not markup.
+	const auto console = [&](bool colour)
+	{
+		if (!colour || !IsHex(rgbHex))
+			return plain;
+		return AnsiColour(rgbHex) + "[" + std::string(tag) + "]\x1b[0m " + std::string(text);
+	};
+	Emit(level, plain, console);
 }
 
 int Log::AddSink(Sink sink)
@@ -90,10 +97,12 @@ void Log::SetConsoleEnabled(bool enabled)
 
 LogCapture::LogCapture()
 {
-	m_sink = Log::AddSink([this](LogLevel, std::string_view line) {
-		m_text.append(line);
-		m_text.push_back('\n');
-	});
+	m_sink = Log::AddSink(
+	    [this](LogLevel, std::string_view line)
+	    {
+		    m_text.append(line);
+		    m_text.push_back('\n');
+	    });
 }
 
 LogCapture::~LogCapture()
@@ -104,7 +113,8 @@ LogCapture::~LogCapture()
 int LogCapture::Count(std::string_view part) const
 {
 	int count = 0;
-	for (size_t at = m_text.find(part); !part.empty() && at != std::string::npos; at = m_text.find(part, at + part.size()))
+	for (size_t at = m_text.find(part); !part.empty() && at != std::string::npos;
+	     at = m_text.find(part, at + part.size()))
 		++count;
 	return count;
 }

@@ -14,8 +14,9 @@ enum class LogLevel
 	Error,
 };
 
-/// The console log. Lines go to stderr (coloured when it is a terminal) and to any added sinks,
-/// which is how tests read what was logged.
+/// The console log. Lines go to stderr and, as written, to any added sinks, which is how tests
+/// read what was logged. On stderr their rich-text tags become ANSI styles when it is a terminal
+/// (and NO_COLOR is not set), and are removed otherwise (ConsoleMarkup).
 class Log
 {
 public:

@@ -143,6 +143,33 @@ class Layout:
         self.phases = phases  # [[location, ...], ...]
 
 
+# The play is framed below the heads-up display: a room, walls and exit included, fits the view
+# under it, so nothing of the room is ever hidden behind the display. Layouts drawn larger are
+# fitted into this floor (see fitted).
+ROOM_SIZE = (8, 14)
+
+
+def fitted(layout):
+    """The layout squeezed into ROOM_SIZE when it is larger: places scale with the floor,
+    obstacles a little less so that they stay obstacles."""
+    sx = min(1.0, ROOM_SIZE[0] / layout.width)
+    sy = min(1.0, ROOM_SIZE[1] / layout.height)
+    if sx == 1.0 and sy == 1.0:
+        return layout
+    grow = max(0.8, min(sx, sy))
+    obstacles_ = [(x * sx, y * sy, size * grow) for x, y, size in layout.obstacles]
+    phases_ = []
+    for phase in layout.phases:
+        places = []
+        for place in phase:
+            cx, cy, tw, th = place["trigger"]
+            trigger = (cx * sx, cy * sy, tw if tw is FULL else tw * sx, th * sy)
+            units = [(slot, x * sx, y * sy) for slot, x, y in place["units"]]
+            places.append(location(place["name"], trigger, units, place["hidden"]))
+        phases_.append(places)
+    return Layout(min(layout.width, ROOM_SIZE[0]), min(layout.height, ROOM_SIZE[1]), obstacles_, phases_)
+
+
 def location(name, trigger, units, hidden=False):
     return {"name": name, "trigger": trigger, "units": units, "hidden": hidden}
 
@@ -175,7 +202,7 @@ LAYOUTS = {
     "Large_B": Layout(10, 28, [(-2.8, -6.5, 1.2), (2.8, -1.5, 1.2), (-3.0, 4.5, 1.4), (3.0, 4.5, 1.4), (0.0, 8.2, 1.1)], [
         [location("Outpost", (0, -6, FULL, 6),
                   [("n", -1.5, -5.5), ("n", 1.5, -5.5), ("n", -3.9, -4.5), ("n", 3.9, -4.5), ("n", 0, -3.5)]),
-         location("Scouts", (0, -9, FULL, 3), [("n", -4, -9), ("n", 4, -9)], hidden=True)],
+         location("Scouts", (0, -8, FULL, 3), [("n", -4, -8.5), ("n", 4, -8.5)], hidden=True)],
         [location("Camp", (0, 2, FULL, 6), [("e", 0, 2.5), ("n", -2, 1.2), ("n", 2, 1.2), ("n", -1.5, 3.8), ("n", 1.5, 3.8)])],
         [location("Guard", (0, 10.5, FULL, 5),
                   [("e", -2, 10.5), ("n", 2, 10.2), ("n", 0, 11.6), ("n", -3.6, 12.2), ("n", 3.6, 12.2)]),
@@ -426,7 +453,7 @@ def templates():
     for chapter in CHAPTERS:
         for index, layout in enumerate(sorted(set(ROOM_LAYOUTS))):
             name = template_name(chapter, layout)
-            made[name] = room(name, LAYOUTS[layout], chapter, chapter.number * 100 + index)
+            made[name] = room(name, fitted(LAYOUTS[layout]), chapter, chapter.number * 100 + index)
     made["Room_Test"] = room("Room_Test", LAYOUTS["Test"], CHAPTERS[0], 7)
     return made
 

@@ -129,7 +129,7 @@ bool LocalSave::ReadForLoad(std::string& storedVersion, std::string& json)
 		return false;
 	}
 	std::string error;
-	const ReadStatus status = LoadData(fullPath, CipherKey(), storedVersion, json, error);
+	const ReadStatus status = LoadData(fullPath, CipherKey(), storedVersion, json, error, isEncryption);
 	if (status == ReadStatus::Damaged || status == ReadStatus::Unreadable)
 		KeepUnloaded(status, error);
 	return status == ReadStatus::Read;
@@ -191,13 +191,14 @@ bool LocalSave::SaveData(const std::filesystem::path& path, std::string_view sto
 }
 
 LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std::string& storedVersion,
-                                          std::string& jsonData, std::string& error)
+                                          std::string& jsonData, std::string& error, bool requireEnciphered)
 {
-	return LoadData(path, ENCRYPT_HASH_KEY(), storedVersion, jsonData, error);
+	return LoadData(path, ENCRYPT_HASH_KEY(), storedVersion, jsonData, error, requireEnciphered);
 }
 
 LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std::string_view keyText,
-                                          std::string& storedVersion, std::string& jsonData, std::string& error)
+                                          std::string& storedVersion, std::string& jsonData, std::string& error,
+                                          bool requireEnciphered)
 {
 	storedVersion.clear();
 	jsonData.clear();
@@ -215,7 +216,7 @@ LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std
 		error = "it cannot be read";
 		return ReadStatus::Unreadable;
 	}
-	return ReadFile(*bytes, keyText, storedVersion, jsonData, error);
+	return ReadFile(*bytes, keyText, storedVersion, jsonData, error, requireEnciphered);
 }
 
 std::string LocalSave::LoadData(const std::filesystem::path& path)
@@ -245,7 +246,7 @@ std::string LocalSave::MakeFile(std::string_view storedVersion, bool enciphered,
 }
 
 LocalSave::ReadStatus LocalSave::ReadFile(std::string_view bytes, std::string_view keyText, std::string& storedVersion,
-                                          std::string& jsonData, std::string& error)
+                                          std::string& jsonData, std::string& error, bool requireEnciphered)
 {
 	storedVersion.clear();
 	jsonData.clear();
@@ -255,6 +256,11 @@ LocalSave::ReadStatus LocalSave::ReadFile(std::string_view bytes, std::string_vi
 	if (!reader.ReadString(text) || !reader.ReadByte(flag) || !reader.ReadString(payload))
 	{
 		error = "it is cut short";
+		return ReadStatus::Damaged;
+	}
+	if (flag == 0 && requireEnciphered)
+	{
+		error = "it is marked plain, but this save is always enciphered";
 		return ReadStatus::Damaged;
 	}
 	if (flag != 0)

@@ -92,12 +92,13 @@ public:
 	/// was written.
 	static bool SaveData(const std::filesystem::path& path, std::string_view version, std::string_view jsonData);
 	/// Reads the file: its version text and its payload as compact JSON text (both empty unless
-	/// Read); `error` says what is wrong with a file that is there but was not read.
+	/// Read); `error` says what is wrong with a file that is there but was not read. With
+	/// `requireEnciphered` a file marked plain is Damaged.
 	static ReadStatus LoadData(const std::filesystem::path& path, std::string& version, std::string& jsonData,
-	                           std::string& error);
+	                           std::string& error, bool requireEnciphered = false);
 	/// The same, deciphering with `keyText` instead of this class's key.
 	static ReadStatus LoadData(const std::filesystem::path& path, std::string_view keyText, std::string& version,
-	                           std::string& jsonData, std::string& error);
+	                           std::string& jsonData, std::string& error, bool requireEnciphered = false);
 	/// The JSON text of the file; empty (logged when the file is there) when it was not read.
 	static std::string LoadData(const std::filesystem::path& path);
 	/// That JSON text as a JSON tree.
@@ -107,9 +108,11 @@ public:
 	static std::string MakeFile(std::string_view version, bool enciphered, std::string_view payload);
 	/// Splits the bytes of a file into its version text and its payload as compact JSON text,
 	/// deciphering it with `keyText` when the flag says so. Read, Damaged, or Unreadable when the
-	/// payload is enciphered and there is no key; `error` says why.
+	/// payload is enciphered and there is no key; `error` says why. With `requireEnciphered` a
+	/// payload marked plain is Damaged: for a save that is always enciphered, a plain one is a
+	/// forgery that would skip the cipher's check.
 	static ReadStatus ReadFile(std::string_view bytes, std::string_view keyText, std::string& version,
-	                           std::string& jsonData, std::string& error);
+	                           std::string& jsonData, std::string& error, bool requireEnciphered = false);
 
 protected:
 	/// Enciphers the JSON text and writes it; false (logged) when that fails.

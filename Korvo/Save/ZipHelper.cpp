@@ -41,6 +41,8 @@ struct Planned
 	zip_uint64_t index = 0;
 	fs::path relative;
 	bool folder = false;
+	/// The size the archive declares for the entry.
+	zip_uint64_t size = 0;
 };
 
 bool Fail(const std::string& text)
@@ -106,19 +108,28 @@ bool StaysInside(const fs::path& target, const fs::path& relative)
 }
 
 /// Every entry's place, or nothing when any entry is refused.
-std::optional<std::vector<Planned>> Plan(zip_t* archive, const fs::path& zipFile, const fs::path& target)
+std::optional<std::vector<Planned>> Plan(zip_t* archive, const fs::path& zipFile, const fs::path& target,
+                                         const ZipHelper::Limits& limits)
 {
 	const zip_int64_t count = zip_get_num_entries(archive, 0);
 	std::vector<Planned> plan;
+	zip_uint64_t total = 0;
 	for (zip_int64_t i = 0; i < count; ++i)
 	{
 		const auto index = static_cast<zip_uint64_t>(i);
 		const char* raw = zip_get_name(archive, index, 0);
 		const std::string name = raw ? raw : "";
 		const auto relative = RelativePathOf(name);
+		zip_stat_t stat;
+		zip_stat_init(&stat);
+		const bool sized = zip_stat_index(archive, index, 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE);
+		total += sized ? std::min<zip_uint64_t>(stat.size, limits.totalBytes + 1) : 0;
 		const char* reason = !relative                         ? "would leave the target folder (or has no name)"
 		                     : IsSymbolicLink(archive, index)  ? "is a symbolic link"
 		                     : !StaysInside(target, *relative) ? "leads out of the target folder through a link in it"
+		                     : !sized                          ? "has no size"
+		                     : stat.size > limits.entryBytes   ? "is larger than an entry may be"
+		                     : total > limits.totalBytes       ? "takes the archive past the size it may extract to"
 		                                                       : nullptr;
 		if (reason)
 		{
@@ -126,13 +137,15 @@ std::optional<std::vector<Planned>> Plan(zip_t* archive, const fs::path& zipFile
 			     name + "\" " + reason);
 			return std::nullopt;
 		}
-		plan.push_back({index, *relative, name.back() == '/' || name.back() == '\\'});
+		plan.push_back({index, *relative, name.back() == '/' || name.back() == '\\', stat.size});
 	}
 	return plan;
 }
 
-/// Streams an entry into a temporary file beside its place, then renames it there.
-bool ExtractFile(zip_t* archive, const Planned& entry, const fs::path& destination, const std::string& context)
+/// Streams an entry into a temporary file beside its place, then renames it there. `budget` is what may
+/// still be written; an entry that holds more than it declared is refused when it passes its declared size.
+bool ExtractFile(zip_t* archive, const Planned& entry, const fs::path& destination, const std::string& context,
+                 zip_uint64_t& budget)
 {
 	std::unique_ptr<zip_file_t, EntryCloser> source(zip_fopen_index(archive, entry.index, 0));
 	if (!source)
@@ -143,9 +156,12 @@ bool ExtractFile(zip_t* archive, const Planned& entry, const fs::path& destinati
 		return Fail(context + " cannot be written to " + destination.string());
 	char buffer[1 << 16];
 	bool good = true;
+	zip_uint64_t extracted = 0;
+	const zip_uint64_t allowed = std::min(entry.size, budget);
 	for (zip_int64_t read = 0; good && (read = zip_fread(source.get(), buffer, sizeof buffer)) != 0;)
 	{
-		good = read > 0;
+		extracted += read > 0 ? static_cast<zip_uint64_t>(read) : 0;
+		good = read > 0 && extracted <= allowed;
 		for (zip_int64_t written = 0; good && written < read;)
 		{
 			const ssize_t n = ::write(fd, buffer + written, static_cast<size_t>(read - written));
@@ -153,7 +169,10 @@ bool ExtractFile(zip_t* archive, const Planned& entry, const fs::path& destinati
 			written += n > 0 ? n : 0;
 		}
 	}
-	const std::string problem = good ? std::string() : zip_file_strerror(source.get());
+	const std::string problem = good                  ? std::string()
+	                            : extracted > allowed ? std::string("it holds more than it declares")
+	                                                  : zip_file_strerror(source.get());
+	budget -= std::min(extracted, budget);
 	good = ::fsync(fd) == 0 && good;
 	good = ::close(fd) == 0 && good;
 	good = good && ::rename(temporary.c_str(), destination.c_str()) == 0;
@@ -211,13 +230,19 @@ bool ZipHelper::Zip(const fs::path& zipFileName, const fs::path& sourceDirectory
 
 bool ZipHelper::UnZip(const fs::path& zipFileName, const fs::path& targetDirectory)
 {
+	return UnZip(zipFileName, targetDirectory, Limits{});
+}
+
+bool ZipHelper::UnZip(const fs::path& zipFileName, const fs::path& targetDirectory, const Limits& limits)
+{
 	int code = 0;
 	Archive archive(zip_open(zipFileName.c_str(), ZIP_RDONLY, &code));
 	if (!archive)
 		return Fail("archive " + zipFileName.string() + " cannot be read: " + ErrorText(code));
-	const auto plan = Plan(archive.get(), zipFileName, targetDirectory);
+	const auto plan = Plan(archive.get(), zipFileName, targetDirectory, limits);
 	if (!plan)
 		return false;
+	zip_uint64_t budget = limits.totalBytes;
 	for (const Planned& entry : *plan)
 	{
 		const fs::path destination = targetDirectory / entry.relative;
@@ -226,7 +251,7 @@ bool ZipHelper::UnZip(const fs::path& zipFileName, const fs::path& targetDirecto
 		fs::create_directories(entry.folder ? destination : destination.parent_path(), error);
 		if (error)
 			return Fail(context + ": its folder cannot be made: " + error.message());
-		if (!entry.folder && !ExtractFile(archive.get(), entry, destination, context))
+		if (!entry.folder && !ExtractFile(archive.get(), entry, destination, context, budget))
 			return false;
 	}
 	return true;

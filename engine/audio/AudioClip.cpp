@@ -83,6 +83,13 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const uint8_t* d
 		*error = std::string("not a readable WAV file: ") + SDL_GetError();
 		return nullptr;
 	}
+	if (length == 0 || !buffer)
+	{
+		// SDL reads an empty data chunk as no buffer at all; a clip of no samples plays nothing.
+		SDL_FreeWAV(buffer);
+		*error = "the WAV file holds no samples";
+		return nullptr;
+	}
 	SDL_AudioCVT convert;
 	if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kFrequency) < 0 ||
 	    length > static_cast<Uint32>(INT32_MAX / std::max(1, convert.len_mult)))
@@ -103,7 +110,8 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, const uint8_t* d
 	}
 	const size_t bytes = convert.needed ? static_cast<size_t>(convert.len_cvt) : length;
 	std::vector<int16_t> samples(bytes / sizeof(int16_t));
-	std::memcpy(samples.data(), pcm.data(), samples.size() * sizeof(int16_t));
+	if (!samples.empty())
+		std::memcpy(samples.data(), pcm.data(), samples.size() * sizeof(int16_t));
 	return FromSamples(std::move(name), std::move(samples));
 }
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -249,27 +247,34 @@ std::unique_ptr<ScriptedInput> ScriptedInput::FromJson(const nlohmann::json& jso
 	return script;
 }
 
-std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& path)
+std::unique_ptr<ScriptedInput> ScriptedInput::Load(const std::filesystem::path& path, std::string& error)
 {
 	std::ifstream in(path, std::ios::binary);
 	if (!in)
 	{
-		Log::Error("input script '" + path.string() + "' cannot be read");
+		error = "it cannot be read";
 		return nullptr;
 	}
-	std::stringstream text;
-	text << in.rdbuf();
-	const nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+	std::string text(kMaxScriptBytes + 1, '\0');
+	in.read(text.data(), static_cast<std::streamsize>(text.size()));
+	if (in.bad())
+	{
+		error = "it cannot be read";
+		return nullptr;
+	}
+	text.resize(static_cast<size_t>(in.gcount()));
+	if (text.size() > kMaxScriptBytes)
+	{
+		error = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB, more than any script";
+		return nullptr;
+	}
+	const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
 	if (json.is_discarded())
 	{
-		Log::Error("input script '" + path.string() + "' is not valid JSON");
+		error = "it is not valid JSON";
 		return nullptr;
 	}
-	std::string error;
-	auto script = FromJson(json, &error);
-	if (!script)
-		Log::Error("input script '" + path.string() + "': " + error);
-	return script;
+	return FromJson(json, &error);
 }
 
 } // namespace Engine

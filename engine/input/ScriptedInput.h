@@ -41,8 +41,11 @@ public:
 	/// [x, y]), "type": text, "background": seconds}]}; null with the reason in `error` on bad
 	/// input.
 	static std::unique_ptr<ScriptedInput> FromJson(const nlohmann::json& json, std::string* error);
-	/// A script file; null (and logged, naming the file) when it cannot be read.
-	static std::unique_ptr<ScriptedInput> Load(const std::filesystem::path& path);
+	/// A script file; null with the reason in `error` when it cannot be read, is larger than
+	/// kMaxScriptBytes (only that much is ever read, so a endless device cannot exhaust memory)
+	/// or is no script.
+	static std::unique_ptr<ScriptedInput> Load(const std::filesystem::path& path, std::string& error);
+	static constexpr size_t kMaxScriptBytes = 16u << 20;
 
 	void Poll(InputState& state, double now) override;
 

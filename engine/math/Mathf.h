@@ -71,6 +71,16 @@ inline int SaturatingToInt(double v)
 		return std::numeric_limits<int>::min();
 	return static_cast<int>(v);
 }
+/// a + b, held at the ends of int instead of overflowing: a count or an amount of gold stops at
+/// its largest value rather than wrapping round to a negative one.
+inline constexpr int SaturatingAdd(int a, int b)
+{
+	if (b > 0 && a > std::numeric_limits<int>::max() - b)
+		return std::numeric_limits<int>::max();
+	if (b < 0 && a < std::numeric_limits<int>::min() - b)
+		return std::numeric_limits<int>::min();
+	return a + b;
+}
 inline float Repeat(float t, float length)
 {
 	return Clamp(t - std::floor(t / length) * length, 0.0f, length);

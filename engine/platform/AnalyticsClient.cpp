@@ -1,5 +1,8 @@
 #include "engine/platform/AnalyticsClient.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
@@ -70,10 +73,10 @@ Client& State()
 
 DependencyStatus DefaultProbe(const std::filesystem::path& file)
 {
-	std::FILE* probe = std::fopen(file.c_str(), "ab");
-	if (!probe)
+	const int probe = Storage::OpenFile(file, O_WRONLY | O_APPEND | O_CREAT);
+	if (probe < 0)
 		return DependencyStatus::UnavailableOther;
-	std::fclose(probe);
+	::close(probe);
 	return DependencyStatus::Available;
 }
 
@@ -105,6 +108,28 @@ void Write(const Record& record)
 	client.warnedWrite = client.warnedWrite || !written;
 }
 
+/// The record file, opened to append without following a link. A file whose last line was cut
+/// (a killed process) gets its line ended first, so the next record starts a line of its own.
+std::FILE* OpenForAppending(const std::filesystem::path& path)
+{
+	const int fd = Storage::OpenFile(path, O_RDWR | O_APPEND | O_CREAT);
+	if (fd < 0)
+		return nullptr;
+	char last = '\n';
+	const off_t size = ::lseek(fd, 0, SEEK_END);
+	if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1)
+		last = '\n';
+	std::FILE* file = ::fdopen(fd, "ab");
+	if (!file)
+	{
+		::close(fd);
+		return nullptr;
+	}
+	if (last != '\n')
+		std::fputc('\n', file);
+	return file;
+}
+
 bool OpenFile(const std::filesystem::path& path)
 {
 	Client& client = State();
@@ -113,7 +138,7 @@ bool OpenFile(const std::filesystem::path& path)
 	if (client.file)
 		std::fclose(client.file);
 	client.path = path;
-	client.file = std::fopen(path.c_str(), "ab");
+	client.file = OpenForAppending(path);
 	if (!client.file)
 		Log::Error("analytics records cannot be opened at " + path.string() + " (" + std::strerror(errno) + ")");
 	return client.file != nullptr;

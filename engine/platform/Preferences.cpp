@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <sqlite3.h>
@@ -32,6 +34,8 @@ struct Store
 	std::set<std::string, std::less<>> unsaved;
 	bool cleared = false;
 	bool warnedMemoryOnly = false;
+	int transactionDepth = 0;
+	Preferences::WriteHook writeHook;
 };
 
 Store& State()
@@ -150,6 +154,21 @@ bool Prepare(sqlite3* db, std::string& error)
 	return Exec(db, create.c_str(), error);
 }
 
+/// An integer value as an int: one beyond the range is held at its end and reported, never cut
+/// to its low bits (4294967298 would read as 2).
+int StoredInt(const Store& store, const char* key, sqlite3_stmt* statement)
+{
+	const int64_t stored = sqlite3_column_int64(statement, 2);
+	const int64_t held = std::clamp<int64_t>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+	if (sqlite3_column_type(statement, 2) != SQLITE_INTEGER)
+		Log::Error("preference '" + std::string(key) + "' in " + store.file.string() +
+		           " is marked as an integer but holds no integer; it reads as " + std::to_string(held));
+	else if (held != stored)
+		Log::Error("preference '" + std::string(key) + "' in " + store.file.string() + " holds " +
+		           std::to_string(stored) + ", beyond the range of its values; it reads as " + std::to_string(held));
+	return static_cast<int>(held);
+}
+
 bool ReadValues(Store& store, std::string& error)
 {
 	sqlite3_stmt* statement = nullptr;
@@ -169,7 +188,7 @@ bool ReadValues(Store& store, std::string& error)
 		if (!key)
 			continue;
 		if (kind == kInt)
-			store.values[key] = static_cast<int>(sqlite3_column_int64(statement, 2));
+			store.values[key] = StoredInt(store, key, statement);
 		else if (kind == kFloat)
 			store.values[key] = static_cast<float>(sqlite3_column_double(statement, 2));
 		else if (kind == kText)
@@ -210,8 +229,9 @@ bool MoveAside(const std::filesystem::path& file, std::filesystem::path& movedTo
 bool TryOpen(Store& store, std::string& error)
 {
 	g_badFile = false;
-	const int code =
-	    sqlite3_open_v2(store.file.c_str(), &store.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+	// A link in the data folder is never followed: it could make the store write anywhere.
+	const int code = sqlite3_open_v2(store.file.c_str(), &store.db,
+	                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
 	if (code != SQLITE_OK)
 	{
 		error = Describe(store.db, code);
@@ -225,6 +245,12 @@ bool TryOpen(Store& store, std::string& error)
 	store.db = nullptr;
 	store.values.clear();
 	return false;
+}
+
+bool IsEmptyFile(const std::filesystem::path& file)
+{
+	std::error_code error;
+	return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error;
 }
 
 void MarkUnsaved(std::string_view key)
@@ -290,9 +316,21 @@ bool Preferences::Open(const std::filesystem::path& file)
 	Store& store = State();
 	store.file = file;
 	std::string error;
-	if (TryOpen(store, error))
-		return true;
 	std::error_code exists;
+	if (std::filesystem::is_symlink(file, exists))
+	{
+		Log::Error("preferences " + file.string() +
+		           " is a symbolic link, which is not followed; values are kept in memory only");
+		return false;
+	}
+	if (IsEmptyFile(file))
+	{
+		// SQLite would take it for a new store: progress that was there would vanish unsaid.
+		g_badFile = true;
+		error = "the file is empty, 0 bytes; what it held is lost";
+	}
+	else if (TryOpen(store, error))
+		return true;
 	std::filesystem::path movedTo;
 	if (!g_badFile || !std::filesystem::exists(file, exists))
 	{
@@ -318,6 +356,8 @@ bool Preferences::Open(const std::filesystem::path& file)
 void Preferences::Close()
 {
 	Store& store = State();
+	// A group left open by mistake is saved too: its changes are already what the game sees.
+	store.transactionDepth = 0;
 	if (store.db)
 	{
 		Save();
@@ -410,7 +450,7 @@ bool Preferences::Save()
 		store.warnedMemoryOnly = true;
 		return false;
 	}
-	if (!HasUnsavedChanges())
+	if (!HasUnsavedChanges() || store.transactionDepth > 0)
 		return true;
 	std::string error;
 	if (!Exec(store.db, "BEGIN IMMEDIATE", error))
@@ -418,7 +458,10 @@ bool Preferences::Save()
 		Log::Error("preferences " + store.file.string() + " not saved: " + error);
 		return false;
 	}
-	if (!WriteUnsaved(store, error) || !Exec(store.db, "COMMIT", error))
+	const bool written = WriteUnsaved(store, error);
+	if (written && store.writeHook)
+		store.writeHook();
+	if (!written || !Exec(store.db, "COMMIT", error))
 	{
 		std::string ignored;
 		Exec(store.db, "ROLLBACK", ignored);
@@ -428,6 +471,32 @@ bool Preferences::Save()
 	store.unsaved.clear();
 	store.cleared = false;
 	return true;
+}
+
+void Preferences::Begin()
+{
+	++State().transactionDepth;
+}
+
+bool Preferences::Commit()
+{
+	Store& store = State();
+	if (store.transactionDepth == 0)
+	{
+		Log::Error("preferences: a commit without a matching begin");
+		return false;
+	}
+	return --store.transactionDepth > 0 || Save();
+}
+
+bool Preferences::InTransaction()
+{
+	return State().transactionDepth > 0;
+}
+
+void Preferences::SetWriteHook(WriteHook hook)
+{
+	State().writeHook = std::move(hook);
 }
 
 } // namespace Engine

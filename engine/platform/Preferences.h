@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,12 +17,19 @@ namespace Engine
 /// application goes to the background and when the store is closed at the end of a run, so a
 /// clean exit keeps them; a killed process loses only what was set since the last of those.
 ///
+/// Writes that belong together (one game action's) go between Begin and Commit: Save then
+/// keeps them unsaved, and the outermost Commit writes them in one SQLite transaction, so a kill
+/// keeps all of them or none. Begin and Commit nest; PreferencesTransaction pairs them.
+///
 /// A file that is not a preference database is moved aside (named in an error line) and the
 /// game starts with defaults; it is never written over. Until Open succeeds values live in
 /// memory only.
 class Preferences
 {
 public:
+	/// Called inside every write to the file, after its changes and before its commit.
+	using WriteHook = std::function<void()>;
+
 	/// Opens (or creates) the store at `file`, reading every value. False when the file cannot
 	/// be used even after moving a bad one aside; values then stay in memory only.
 	static bool Open(const std::filesystem::path& file);
@@ -47,6 +55,16 @@ public:
 	/// store is not open or the write failed.
 	static bool Save();
 	static bool HasUnsavedChanges();
+
+	/// Opens a group of changes; Save keeps them unsaved until the matching Commit.
+	static void Begin();
+	/// Closes the innermost group; the outermost one saves. False when that save failed.
+	static bool Commit();
+	static bool InTransaction();
+
+	/// The hook of the write-boundary test, which ends the process in the middle of a chosen
+	/// write; empty when none.
+	static void SetWriteHook(WriteHook hook);
 };
 
 } // namespace Engine

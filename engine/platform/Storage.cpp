@@ -1,13 +1,13 @@
 #include "engine/platform/Storage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -38,6 +38,25 @@ std::string Timestamp()
 	char text[32];
 	std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
 	return text;
+}
+
+/// Removes what killed writers left: temporary files of atomic writes, old enough that no live
+/// write can own them. Each removal is logged.
+void RemoveStaleTemporaries(const std::filesystem::path& folder)
+{
+	namespace fs = std::filesystem;
+	std::error_code error;
+	const auto oldest = fs::file_time_type::clock::now() - std::chrono::seconds(Storage::kStaleTemporarySeconds);
+	for (fs::directory_iterator item(folder, error); !error && item != fs::directory_iterator(); item.increment(error))
+	{
+		std::error_code ignored;
+		const std::string name = item->path().filename().string();
+		if (!Storage::IsTemporaryName(name) || !item->is_regular_file(ignored) || item->is_symlink(ignored) ||
+		    item->last_write_time(ignored) > oldest)
+			continue;
+		if (fs::remove(item->path(), ignored))
+			Log::Info("removed " + item->path().string() + ", left by a write that never finished");
+	}
 }
 
 bool WriteAllTo(int fd, std::string_view bytes)
@@ -73,8 +92,25 @@ bool Storage::SetDataFolder(const std::filesystem::path& folder)
 		Log::Error("data folder " + folder.string() + " cannot be made: " + error.message());
 		return false;
 	}
-	FolderStorage() = std::filesystem::absolute(folder, error);
+	std::filesystem::path resolved = std::filesystem::canonical(folder, error);
+	FolderStorage() = error ? std::filesystem::absolute(folder, error) : resolved;
+	RemoveStaleTemporaries(FolderStorage());
 	return true;
+}
+
+bool Storage::IsTemporaryName(std::string_view fileName)
+{
+	constexpr size_t kSuffix = 7; // "." and mkstemp's six characters
+	if (fileName.size() < 2 + kSuffix || fileName[0] != '.' || fileName[fileName.size() - kSuffix] != '.')
+		return false;
+	const std::string_view random = fileName.substr(fileName.size() - kSuffix + 1);
+	return std::all_of(random.begin(), random.end(),
+	                   [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+int Storage::OpenFile(const std::filesystem::path& path, int flags)
+{
+	return ::open(path.c_str(), flags | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 const std::filesystem::path& Storage::DataFolder()
@@ -140,14 +176,24 @@ std::optional<std::filesystem::path> Storage::MoveAside(const std::filesystem::p
 
 std::optional<std::string> Storage::ReadAll(const std::filesystem::path& path)
 {
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
+	const int fd = OpenFile(path, O_RDONLY);
+	if (fd < 0)
 		return std::nullopt;
-	std::ostringstream bytes;
-	bytes << in.rdbuf();
-	if (in.bad())
+	std::string bytes;
+	char buffer[1 << 16];
+	ssize_t read = 0;
+	while ((read = ::read(fd, buffer, sizeof buffer)) != 0)
+	{
+		if (read < 0 && errno == EINTR)
+			continue;
+		if (read < 0)
+			break;
+		bytes.append(buffer, static_cast<size_t>(read));
+	}
+	::close(fd);
+	if (read < 0)
 		return std::nullopt;
-	return bytes.str();
+	return bytes;
 }
 
 } // namespace Engine

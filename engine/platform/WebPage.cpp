@@ -1,14 +1,10 @@
 #include "engine/platform/WebPage.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 
 #include "engine/Log.h"
+#include "engine/platform/DetachedProcess.h"
 #include "engine/platform/Platform.h"
-
-extern char** environ;
 
 namespace Engine
 {
@@ -21,18 +17,6 @@ WebPage::Opener& CustomOpener()
 	return opener;
 }
 
-bool StartBrowser(const std::string& url)
-{
-	std::string program = "xdg-open";
-	char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
-	pid_t pid = 0;
-	if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-		return false;
-	// The opener hands the page to the browser and returns; it is not left as a zombie.
-	int status = 0;
-	waitpid(pid, &status, 0);
-	return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 } // namespace
 
 bool WebPage::IsOpenable(std::string_view url)
@@ -64,7 +48,8 @@ bool WebPage::Open(std::string_view url)
 		Log::Info("web page (headless, not opened): " + address);
 		return true;
 	}
-	if (!StartBrowser(address))
+	// Detached: an opener that stays until the browser closes must not freeze the window.
+	if (!DetachedProcess::Start({"xdg-open", address}))
 	{
 		Log::Error("web page not opened: no browser could be started for " + address);
 		return false;

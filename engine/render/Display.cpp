@@ -266,6 +266,8 @@ void Display::WriteScreenshots()
 	for (const std::string& path : due)
 		if (frame->SavePng(path))
 			Log::Info("frame " + std::to_string(Time::FrameCount()) + " written to " + path);
+		else
+			Screenshot::MarkFailed(path);
 }
 
 void Display::Render()

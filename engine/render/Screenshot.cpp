@@ -18,6 +18,12 @@ std::vector<Request>& Requests()
 	static std::vector<Request> requests;
 	return requests;
 }
+
+std::vector<std::string>& Failures()
+{
+	static std::vector<std::string> failures;
+	return failures;
+}
 } // namespace
 
 void Screenshot::Request(std::string path, int64_t frame)
@@ -61,9 +67,20 @@ std::vector<std::string> Screenshot::Pending()
 	return lines;
 }
 
+void Screenshot::MarkFailed(std::string path)
+{
+	Failures().push_back(std::move(path));
+}
+
+const std::vector<std::string>& Screenshot::Failed()
+{
+	return Failures();
+}
+
 void Screenshot::Clear()
 {
 	Requests().clear();
+	Failures().clear();
 }
 
 } // namespace Engine

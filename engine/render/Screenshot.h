@@ -20,6 +20,11 @@ public:
 	static size_t PendingCount();
 	/// Requests not served, as "path (frame N)" lines, for a run that ends early.
 	static std::vector<std::string> Pending();
+	/// Notes a due frame whose file could not be written.
+	static void MarkFailed(std::string path);
+	/// The paths noted by MarkFailed.
+	static const std::vector<std::string>& Failed();
+	/// Forgets every request and failure.
 	static void Clear();
 };
 

@@ -66,6 +66,22 @@ void SpriteMesh::AddSliced(DrawList& list, const std::shared_ptr<const Sprite>& 
 		}
 }
 
+void SpriteMesh::AddFilled(DrawList& list, const std::shared_ptr<const Sprite>& sprite, TextureVariant variant,
+                           Rect local, const SpriteFill& fill, bool flipX, bool flipY, const ToPixels& toPixels,
+                           Color32 color, const DrawOrder& order)
+{
+	const std::vector<Vector2> outline = fill.Outline(local);
+	if (outline.empty())
+		return;
+	if (fill.IsPartial() && fill.method == SpriteFill::Method::Radial360)
+		return AddFan(list, sprite, variant, local, outline, toPixels, color, order);
+	// A rectangle: show the matching part of the sprite.
+	const Rect part = Rect::MinMax(outline[0], outline[2]);
+	const Rect uv{(part.x - local.x) / local.width, (part.y - local.y) / local.height, part.width / local.width,
+	              part.height / local.height};
+	AddQuad(list, sprite, variant, part, uv, flipX, flipY, toPixels, color, order);
+}
+
 void SpriteMesh::AddFan(DrawList& list, const std::shared_ptr<const Sprite>& sprite, TextureVariant variant, Rect local,
                         std::span<const Vector2> points, const ToPixels& toPixels, Color32 color,
                         const DrawOrder& order)

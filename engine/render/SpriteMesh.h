@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFill.h"
 
 namespace Engine
 {
@@ -29,6 +30,11 @@ public:
 	static void AddSliced(DrawList& list, const std::shared_ptr<const Sprite>& sprite, TextureVariant variant,
 	                      Rect local, Vector4 border, const ToPixels& toPixels, Color32 color, const DrawOrder& order);
 	/// A convex or star-shaped polygon around `points[0]`, textured by position inside `local`.
+	/// The part of the sprite over `local` that `fill` leaves showing (all of it when full):
+	/// the matching part of the picture for an axis fill, a fan for a sweep.
+	static void AddFilled(DrawList& list, const std::shared_ptr<const Sprite>& sprite, TextureVariant variant,
+	                      Rect local, const SpriteFill& fill, bool flipX, bool flipY, const ToPixels& toPixels,
+	                      Color32 color, const DrawOrder& order);
 	static void AddFan(DrawList& list, const std::shared_ptr<const Sprite>& sprite, TextureVariant variant, Rect local,
 	                   std::span<const Vector2> points, const ToPixels& toPixels, Color32 color,
 	                   const DrawOrder& order);

@@ -26,7 +26,10 @@ void SpriteRenderer::Draw(RenderContext& context)
 	const Color tint = EffectiveColor();
 	const auto draw = [&](TextureVariant variant, Color colour)
 	{
-		if (drawSize)
+		if (fill.IsPartial())
+			SpriteMesh::AddFilled(context.list, sprite, variant, local, fill, flipX, flipY, toPixels,
+			                      Color32::From(colour), order);
+		else if (drawSize)
 		{
 			const Vector4 border{sprite->border.x / sprite->pixelsPerUnit, sprite->border.y / sprite->pixelsPerUnit,
 			                     sprite->border.z / sprite->pixelsPerUnit, sprite->border.w / sprite->pixelsPerUnit};

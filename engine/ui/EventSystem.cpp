@@ -122,9 +122,14 @@ void EventSystem::Press(GameObject* over)
 
 void EventSystem::Drag()
 {
+	const bool wandered = (m_data.position - m_data.pressPosition).Magnitude() >= dragThreshold;
+	// A press that moves off its start is a thumb steering or swiping, not a tap: it clicks
+	// nothing it ends on, even with nothing there to drag.
+	if (wandered)
+		m_eligibleForClick = false;
 	if (!m_drag)
 		return;
-	if (!m_dragging && (m_data.position - m_data.pressPosition).Magnitude() >= dragThreshold)
+	if (!m_dragging && wandered)
 	{
 		m_dragging = true;
 		m_data.dragging = true;

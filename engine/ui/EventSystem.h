@@ -20,7 +20,8 @@ class Graphic;
 /// gets the events, each going to the nearest object at or above it that handles it, where
 /// every component handling it hears it. A graphic under a group that does not block raycasts
 /// is passed through; a widget that is not interactable still catches the pointer but ignores
-/// it, as players expect of a greyed-out button.
+/// it, as players expect of a greyed-out button. A click is a press that starts and ends on the
+/// same object without moving `dragThreshold` pixels.
 class EventSystem final : public EngineSystem
 {
 public:
@@ -41,7 +42,8 @@ public:
 	GameObject* CurrentSelected() const { return m_selected.Get(); }
 	void SetSelected(GameObject* object);
 
-	/// Pixels the pointer must move while held before a drag begins.
+	/// Pixels the pointer must move while held before a drag begins (and the press stops being a
+	/// click).
 	float dragThreshold = 10.0f;
 
 	/// The nearest object from `start` upwards with an enabled component implementing Handler.

@@ -139,6 +139,14 @@ int Font::Ascent(int pixelSize, Style style)
 	return face ? TTF_FontAscent(face) : pixelSize;
 }
 
+int Font::GlyphHeight(int pixelSize, Style style)
+{
+	TTF_Font* face = Face(pixelSize, style);
+	// The rendered lines can be a row taller than the font's height when a descender reaches the
+	// descent line, so the descent line itself is counted.
+	return face ? std::max(TTF_FontHeight(face), TTF_FontAscent(face) - TTF_FontDescent(face) + 1) : pixelSize;
+}
+
 SDL_Surface* Font::Render(std::string_view text, int pixelSize, Style style)
 {
 	TTF_Font* face = Face(pixelSize, style);

@@ -35,6 +35,9 @@ public:
 	/// Distance from one baseline to the next.
 	static int LineHeight(int pixelSize, Style style);
 	static int Ascent(int pixelSize, Style style);
+	/// Pixels from the top of the highest glyph to the bottom of the lowest descender; a line's
+	/// rendered glyphs are this tall, which can be more than the line height.
+	static int GlyphHeight(int pixelSize, Style style);
 	/// The text in white on transparent, or null; the caller frees the surface.
 	static SDL_Surface* Render(std::string_view text, int pixelSize, Style style);
 	/// Closes every open face.

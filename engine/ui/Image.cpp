@@ -1,51 +1,12 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/render/SpriteMesh.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine
 {
-
-namespace
-{
-constexpr float kPi = 3.14159265358979f;
-
-// Where a ray from the centre of `rect` at `angle` (radians) leaves it.
-Vector2 EdgePoint(const Rect& rect, float angle)
-{
-	const Vector2 c = rect.Center();
-	const Vector2 d{std::cos(angle), std::sin(angle)};
-	const float tx = std::fabs(d.x) > 1e-6f ? rect.width * 0.5f / std::fabs(d.x) : INFINITY;
-	const float ty = std::fabs(d.y) > 1e-6f ? rect.height * 0.5f / std::fabs(d.y) : INFINITY;
-	return c + d * std::min(tx, ty);
-}
-
-// The pie of `rect` from `start` through `sweep` radians (negative = clockwise), as a fan
-// around the centre.
-std::vector<Vector2> Pie(const Rect& rect, float start, float sweep)
-{
-	std::vector<float> angles{start};
-	const float corners[4] = {std::atan2(rect.height, rect.width), std::atan2(rect.height, -rect.width),
-	                          std::atan2(-rect.height, -rect.width), std::atan2(-rect.height, rect.width)};
-	for (float corner : corners)
-		for (int turn = -2; turn <= 2; ++turn)
-		{
-			const float a = corner + turn * 2.0f * kPi;
-			const float along = sweep >= 0.0f ? a - start : start - a;
-			if (along > 0.0f && along < std::fabs(sweep))
-				angles.push_back(a);
-		}
-	std::sort(angles.begin() + 1, angles.end(), [&](float a, float b) { return sweep >= 0.0f ? a < b : a > b; });
-	angles.push_back(start + sweep);
-	std::vector<Vector2> points{rect.Center()};
-	for (float a : angles)
-		points.push_back(EdgePoint(rect, a));
-	return points;
-}
-} // namespace
 
 void Image::SetFillAmount(float amount)
 {
@@ -87,32 +48,14 @@ Rect Image::DrawRect() const
 	return rect;
 }
 
+SpriteFill Image::Fill() const
+{
+	return {fillMethod, fillOrigin, type == Type::Filled ? fillAmount : 1.0f, fillClockwise};
+}
+
 std::vector<Vector2> Image::VisibleOutline() const
 {
-	const Rect rect = DrawRect();
-	const float amount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
-	if (amount <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f)
-		return {};
-	Rect part = rect;
-	if (amount < 1.0f && fillMethod == FillMethod::Radial360)
-	{
-		static constexpr float kStart[4] = {-kPi / 2, 0.0f, kPi / 2, kPi};
-		const float start = kStart[std::clamp(fillOrigin, 0, 3)];
-		return Pie(rect, start, (fillClockwise ? -1.0f : 1.0f) * amount * 2.0f * kPi);
-	}
-	if (amount < 1.0f && fillMethod == FillMethod::Horizontal)
-	{
-		part.width = rect.width * amount;
-		if (fillOrigin == 1)
-			part.x = rect.x + rect.width - part.width;
-	}
-	else if (amount < 1.0f && fillMethod == FillMethod::Vertical)
-	{
-		part.height = rect.height * amount;
-		if (fillOrigin == 1)
-			part.y = rect.y + rect.height - part.height;
-	}
-	return {part.Min(), {part.x, part.y + part.height}, part.Max(), {part.x + part.width, part.y}};
+	return Fill().Outline(DrawRect());
 }
 
 void Image::Populate(UIDrawContext& context)
@@ -132,18 +75,8 @@ void Image::Populate(UIDrawContext& context)
 		                      context.order);
 		return;
 	}
-	const std::vector<Vector2> outline = VisibleOutline();
-	if (outline.size() == 4 && !(type == Type::Filled && fillMethod == FillMethod::Radial360 && fillAmount < 1.0f))
-	{
-		// A rectangle: show the matching part of the sprite.
-		const Rect part = Rect::MinMax(outline[0], outline[2]);
-		const Rect uv{(part.x - rect.x) / rect.width, (part.y - rect.y) / rect.height, part.width / rect.width,
-		              part.height / rect.height};
-		SpriteMesh::AddQuad(context.list, sprite, TextureVariant::Normal, part, uv, false, false, toPixels, colour,
-		                    context.order);
-		return;
-	}
-	SpriteMesh::AddFan(context.list, sprite, TextureVariant::Normal, rect, outline, toPixels, colour, context.order);
+	SpriteMesh::AddFilled(context.list, sprite, TextureVariant::Normal, rect, Fill(), false, false, toPixels, colour,
+	                      context.order);
 }
 
 } // namespace Engine

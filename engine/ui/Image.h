@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFill.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine
@@ -20,12 +21,7 @@ public:
 		Sliced, // the sprite's border keeps its size
 		Filled, // only `fillAmount` of the picture shows
 	};
-	enum class FillMethod
-	{
-		Horizontal, // origin 0 = left, 1 = right
-		Vertical,   // origin 0 = bottom, 1 = top
-		Radial360,  // origin 0 = bottom, 1 = right, 2 = top, 3 = left
-	};
+	using FillMethod = SpriteFill::Method;
 	/// UI units per sprite pixel for a sprite of 100 pixels per unit.
 	static constexpr float kReferencePixelsPerUnit = 100.0f;
 
@@ -50,6 +46,7 @@ public:
 
 private:
 	Rect DrawRect() const;
+	SpriteFill Fill() const;
 };
 
 } // namespace Engine

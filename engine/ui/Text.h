@@ -39,11 +39,16 @@ public:
 	bool richText = true;
 	bool wrap = true;
 	float lineSpacing = 1.0f;
+	/// An outline of this width (UI units) round the glyphs in `outlineColor`; 0 for none.
+	float outlineWidth = 0.0f;
+	Color outlineColor = Color::Black();
 
 	const std::string& GetText() const { return text; }
 	void SetText(std::string value) { text = std::move(value); }
 	/// Width and height the text needs on one line per paragraph, in UI units.
 	Vector2 PreferredSize() const;
+	/// Width and height of the block as last drawn, outline included, in UI units; zero before.
+	Vector2 DrawnSize() const;
 
 	void Populate(UIDrawContext& context) override;
 
@@ -58,10 +63,13 @@ private:
 		TextAnchor alignment = TextAnchor::UpperLeft;
 		bool richText = true;
 		float lineSpacing = 1.0f;
+		int outline = 0;
+		Color32 outlineColor;
 		Color32 color;
 		std::shared_ptr<Sprite> sprite; // the rendered block
 		int bitmapWidth = 0;
 		int bitmapHeight = 0;
+		int padding = 0;
 		bool operator==(const Cache& other) const;
 	};
 	Cache m_cache;

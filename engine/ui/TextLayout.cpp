@@ -25,6 +25,8 @@ struct Line
 	int width = 0;
 	int height = 0;
 	int ascent = 0;
+	/// How far its glyphs reach below the line's top (descenders included).
+	int glyphHeight = 0;
 };
 
 Font::Style StyleOf(Font::Style base, const TextRun& run)
@@ -176,6 +178,9 @@ private:
 			skip = std::max(skip, Font::LineHeight(piece.pixelSize, piece.style));
 			line.ascent = std::max(line.ascent, Font::Ascent(piece.pixelSize, piece.style));
 		}
+		for (const Piece& piece : line.pieces)
+			line.glyphHeight = std::max(line.glyphHeight, line.ascent - Font::Ascent(piece.pixelSize, piece.style) +
+			                                                  Font::GlyphHeight(piece.pixelSize, piece.style));
 		if (line.pieces.empty())
 		{
 			skip = Font::LineHeight(m_basePixels, m_settings.style);
@@ -212,6 +217,62 @@ void Stamp(Bitmap& target, SDL_Surface* glyphs, int left, int top, Color colour)
 	}
 	SDL_FreeSurface(pixels);
 }
+// Lays a ring of `radius` pixels in `colour` under the glyphs already in the bitmap: each pixel takes
+// the strongest coverage within the radius, the glyphs staying on top.
+void Outline(Bitmap& bitmap, int radius, Color colour)
+{
+	const int width = bitmap.Width(), height = bitmap.Height();
+	std::vector<uint8_t> coverage(static_cast<size_t>(width) * height);
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+			coverage[static_cast<size_t>(y) * width + x] = bitmap.GetPixel(x, y).a;
+	const Color32 ring = Color32::From(colour);
+	for (int y = 0; y < height; ++y)
+		for (int x = 0; x < width; ++x)
+		{
+			int strongest = 0;
+			for (int dy = -radius; dy <= radius; ++dy)
+				for (int dx = -radius; dx <= radius; ++dx)
+				{
+					const int sx = x + dx, sy = y + dy;
+					if (dx * dx + dy * dy > radius * radius + radius || sx < 0 || sy < 0 || sx >= width || sy >= height)
+						continue;
+					strongest = std::max<int>(strongest, coverage[static_cast<size_t>(sy) * width + sx]);
+				}
+			const Color32 glyph = bitmap.GetPixel(x, y);
+			const float over = glyph.a / 255.0f, under = strongest * ring.a / 255.0f / 255.0f * (1.0f - over);
+			const float alpha = over + under;
+			if (alpha <= 0.0f)
+				continue;
+			const auto mix = [&](uint8_t top, uint8_t bottom)
+			{ return static_cast<uint8_t>(std::lround((top * over + bottom * under) / alpha)); };
+			bitmap.SetPixel(x, y,
+			                {mix(glyph.r, ring.r), mix(glyph.g, ring.g), mix(glyph.b, ring.b),
+			                 static_cast<uint8_t>(std::lround(alpha * 255.0f))});
+		}
+}
+
+// Clear pixels round the glyphs: the outline's, and one more, so that a block drawn at a fraction
+// of a pixel loses only empty edges, never the tails of its descenders.
+int Padding(const TextLayout::Settings& settings)
+{
+	return std::max(0, settings.outline) + 1;
+}
+
+// The block's size: its widest line, and down to the lowest glyph, so that descenders of the last
+// line (or of any line under a tight line spacing) are inside it.
+TextLayout::Result Extent(const std::vector<Line>& lines)
+{
+	TextLayout::Result result;
+	int top = 0;
+	for (const Line& line : lines)
+	{
+		result.width = std::max(result.width, line.width);
+		result.height = std::max(result.height, top + std::max(line.height, line.glyphHeight));
+		top += line.height;
+	}
+	return result;
+}
 } // namespace
 
 TextLayout::Result TextLayout::Measure(const std::vector<TextRun>& runs, const Settings& settings)
@@ -219,11 +280,12 @@ TextLayout::Result TextLayout::Measure(const std::vector<TextRun>& runs, const S
 	Builder builder(settings);
 	for (const TextRun& run : runs)
 		builder.Add(run);
-	Result result;
-	for (const Line& line : builder.Finish())
+	TextLayout::Result result = Extent(builder.Finish());
+	if (result.width > 0 && result.height > 0)
 	{
-		result.width = std::max(result.width, line.width);
-		result.height += line.height;
+		result.padding = Padding(settings);
+		result.width += 2 * result.padding;
+		result.height += 2 * result.padding;
 	}
 	return result;
 }
@@ -234,23 +296,23 @@ TextLayout::Result TextLayout::Render(const std::vector<TextRun>& runs, const Se
 	for (const TextRun& run : runs)
 		builder.Add(run);
 	const std::vector<Line> lines = builder.Finish();
-	Result result;
-	for (const Line& line : lines)
-	{
-		result.width = std::max(result.width, line.width);
-		result.height += line.height;
-	}
+	Result result = Extent(lines);
 	if (result.width <= 0 || result.height <= 0)
 		return result;
+	const int pad = Padding(settings);
+	const int inner = result.width;
+	result.padding = pad;
+	result.width += 2 * pad;
+	result.height += 2 * pad;
 	result.bitmap = std::make_shared<Bitmap>(result.width, result.height);
-	int top = 0;
+	int top = pad;
 	for (const Line& line : lines)
 	{
-		int x = 0;
+		int x = pad;
 		if (settings.align == Align::Center)
-			x = (result.width - line.width) / 2;
+			x += (inner - line.width) / 2;
 		else if (settings.align == Align::Right)
-			x = result.width - line.width;
+			x += inner - line.width;
 		for (const Piece& piece : line.pieces)
 		{
 			if (!piece.space)
@@ -264,6 +326,8 @@ TextLayout::Result TextLayout::Render(const std::vector<TextRun>& runs, const Se
 		}
 		top += line.height;
 	}
+	if (pad > 0)
+		Outline(*result.bitmap, pad, settings.outlineColor);
 	result.bitmap->Touch();
 	return result;
 }

@@ -34,12 +34,18 @@ public:
 		float maxWidth = 0.0f;
 		float lineSpacing = 1.0f;
 		Align align = Align::Left;
+		/// Pixels of outline drawn round the glyphs (0 for none), so that text reads over any
+		/// ground; the block grows by this much on every side.
+		int outline = 0;
+		Color outlineColor = Color::Black();
 	};
 	struct Result
 	{
 		std::shared_ptr<Bitmap> bitmap; // null when there is nothing to draw
 		int width = 0;
 		int height = 0;
+		/// Clear pixels on each side (the outline's and a margin), included in width and height.
+		int padding = 0;
 	};
 
 	static Result Render(const std::vector<TextRun>& runs, const Settings& settings);

@@ -89,22 +89,22 @@ const std::set<std::string> SkillClasses = {"SkillAction_MachineGun",
 
 TEST_F(GameTables, EveryTableLoadsWithItsRows)
 {
-	EXPECT_EQ(RowCount<Table::Ability>(), 26u);
-	EXPECT_EQ(RowCount<Table::AbilityLevel>(), 137u);
+	EXPECT_EQ(RowCount<Table::Ability>(), 38u);
+	EXPECT_EQ(RowCount<Table::AbilityLevel>(), 193u);
 	EXPECT_EQ(RowCount<Table::ActiveAbility>(), 0u);
 	EXPECT_NE(Table::ActiveAbility::GetTable(), nullptr);
 	EXPECT_EQ(RowCount<Table::Buff>(), 11u);
 	EXPECT_EQ(RowCount<Table::Choice>(), 21u);
 	EXPECT_EQ(RowCount<Table::Define>(), 3u);
 	EXPECT_EQ(RowCount<Table::EnemyLevel>(), 30u);
-	EXPECT_EQ(RowCount<Table::Item>(), 6u);
+	EXPECT_EQ(RowCount<Table::Item>(), 4u);
 	EXPECT_EQ(RowCount<Table::Projectile>(), 5u);
 	EXPECT_EQ(RowCount<Table::RetryBooster>(), 3u);
 	EXPECT_EQ(RowCount<Table::Room>(), 121u);
-	EXPECT_EQ(RowCount<Table::Skill>(), 31u);
-	EXPECT_EQ(RowCount<Table::SkillLevel>(), 107u);
+	EXPECT_EQ(RowCount<Table::Skill>(), 46u);
+	EXPECT_EQ(RowCount<Table::SkillLevel>(), 166u);
 	EXPECT_EQ(RowCount<Table::SpawnLevel>(), 53u);
-	EXPECT_EQ(RowCount<Table::Stats>(), 88u);
+	EXPECT_EQ(RowCount<Table::Stats>(), 99u);
 	EXPECT_EQ(RowCount<Table::Unit>(), 11u);
 	EXPECT_EQ(RowCount<Table::Upgrade>(), 3u);
 	EXPECT_EQ(RowCount<Table::UserLevel>(), 55u);

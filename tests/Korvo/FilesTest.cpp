@@ -245,3 +245,31 @@ TEST_F(FilesTest, ArchivesThatReachOutsideTheirFolderAreRefusedWhole)
 	EXPECT_EQ(Read(target / "dir/c.txt"), "2");
 	EXPECT_TRUE(fs::is_directory(target / "empty"));
 }
+
+TEST_F(FilesTest, AnArchiveThatWouldExtractMoreThanTheLimitsIsRefusedWhole)
+{
+	// Zeros pack small: this 12 MB archive of two entries is a few kilobytes.
+	const std::string zeros(6u << 20, '\0');
+	const fs::path bomb = MakeArchive("bomb.zip", {{"a.bin", zeros}, {"b.bin", zeros}});
+	EXPECT_LT(fs::file_size(bomb), 200000u);
+	const fs::path target = folder / "target";
+	const struct
+	{
+		ZipHelper::Limits limits;
+		const char* reason;
+	} cases[] = {
+	    {{4u << 20, 64u << 20}, "entry 0 \"a.bin\" is larger than an entry may be"},
+	    {{8u << 20, 10u << 20}, "entry 1 \"b.bin\" takes the archive past the size it may extract to"},
+	};
+	for (const auto& c : cases)
+	{
+		Engine::LogCapture log;
+		EXPECT_FALSE(ZipHelper::UnZip(bomb, target, c.limits)) << c.reason;
+		EXPECT_TRUE(log.Contains(c.reason)) << log.Text();
+		EXPECT_FALSE(fs::exists(target / "a.bin")) << "nothing is written";
+	}
+	ASSERT_TRUE(ZipHelper::UnZip(bomb, target, {8u << 20, 12u << 20})) << "within the limits it extracts";
+	EXPECT_EQ(fs::file_size(target / "b.bin"), zeros.size());
+	const ZipHelper::Limits defaults;
+	EXPECT_EQ(defaults.totalBytes, 256u << 20);
+}

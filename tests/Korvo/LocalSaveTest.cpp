@@ -219,6 +219,7 @@ TEST_F(LocalSaveTest, TamperedEncipheredFileIsMovedAsideWhole)
 	    {"another key", LocalSave::MakeFile(version, true, otherKey)},
 	    {"a cut payload", LocalSave::MakeFile(version, true, payload.substr(0, payload.size() - 8))},
 	    {"a plain payload marked enciphered", LocalSave::MakeFile(version, true, R"({"counter":3,"text":"gold"})")},
+	    {"a forged save marked plain", LocalSave::MakeFile(version, false, R"({"counter":999999,"text":"gold"})")},
 	};
 	for (const auto& c : cases)
 	{
@@ -226,7 +227,9 @@ TEST_F(LocalSaveTest, TamperedEncipheredFileIsMovedAsideWhole)
 		Engine::LogCapture log;
 		EXPECT_EQ(save.Load<Progress>(), std::nullopt) << c.what;
 		EXPECT_TRUE(log.Contains(DataFile("user.dat").string())) << c.what << ": " << log.Text();
-		EXPECT_TRUE(log.Contains("changed or written with another key") || log.Contains("not whole")) << log.Text();
+		EXPECT_TRUE(log.Contains("changed or written with another key") || log.Contains("not whole") ||
+		            log.Contains("marked plain, but this save is always enciphered"))
+		    << log.Text();
 		EXPECT_FALSE(save.IsFileExist()) << c.what;
 		const std::string aside = SetAside("user.dat");
 		ASSERT_FALSE(aside.empty()) << c.what;
@@ -355,8 +358,10 @@ TEST_F(LocalSaveTest, StaticHelpersWriteOnlyOverFilesThatExist)
 	EXPECT_EQ(Bytes("kept.dat")[2], '\x00') << "written plain";
 	EXPECT_EQ(LocalSave::LoadData(DataFile("kept.dat")), R"({"counter":9,"text":"y"})") << "printed compact again";
 	EXPECT_EQ((*LocalSave::LoadJsonObject(DataFile("kept.dat")))["counter"], 9);
-	EXPECT_EQ(save.Load<Progress>(), (Progress{9, "y"}));
 	EXPECT_EQ(save.LoadVersion(), "3");
+	// A save kept enciphered takes no plain file: that would be a forgery past the cipher's check.
+	EXPECT_EQ(save.Load<Progress>(), std::nullopt);
+	EXPECT_FALSE(save.IsFileExist()) << "moved aside as damaged";
 
 	save.DeleteData();
 	EXPECT_FALSE(save.IsFileExist());

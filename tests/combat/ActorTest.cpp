@@ -172,6 +172,15 @@ TEST_F(ActorTest, TheHeroStartsWithItsAbilityAndBlinksWhileInvincible)
 	EXPECT_FLOAT_EQ(alpha(), 0.5f) << "a hidden hero stays half seen";
 }
 
+TEST_F(ActorTest, TheHeroTemplateSetsItsSpawnerAndDirectionMarker)
+{
+	ASSERT_NE(hero->monsterSpawner.Get(), nullptr);
+	EXPECT_EQ(hero->monsterSpawner.Get(), hero->GetComponent<MonsterSpawner>())
+	    << "the rooms' spawner rides on the hero";
+	ASSERT_NE(hero->dir.Get(), nullptr);
+	EXPECT_EQ(hero->dir->GetParent(), hero->GetTransform());
+}
+
 TEST_F(ActorTest, AMonsterIsScaledByItsRoomAndLevelAndLockedOnTheHero)
 {
 	run->room = Korvo::Table::Table::Room::GetData("Room_2_10");

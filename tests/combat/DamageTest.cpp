@@ -3,6 +3,7 @@
 
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
+#include "game/combat/common/EnumExtension.h"
 #include "game/combat/units/HeroActor.h"
 #include "game/combat/units/MonsterActor.h"
 #include "game/combat/units/UtilDamage.h"
@@ -162,8 +163,17 @@ TEST_F(DamageTest, ALethalCriticalBlowRunsTheKillInOrder)
 	log.clear();
 
 	slime->TakeDamage(hero, 1000, true, false, false);
-	const std::vector<std::string> expected = {"critical",   "critical kill",     "kill 6", "funnel",
-	                                           "kill event", "skill Skill_106 3", "dead",   "release Skill_901"};
+	// The slime's own death skill (Skill_913, condition 11) fires before it leaves the registry.
+	const std::vector<std::string> expected = {"critical",
+	                                           "critical kill",
+	                                           "kill 6",
+	                                           "funnel",
+	                                           "kill event",
+	                                           "skill Skill_106 3",
+	                                           "skill Skill_913 11",
+	                                           "dead",
+	                                           "release Skill_901",
+	                                           "release Skill_913"};
 	EXPECT_EQ(log, expected) << "no hit reaction on a killing blow; the victim's skills go after its death";
 	EXPECT_EQ(Loot(), std::vector<std::string>{"Item_Exp_1"}) << "the slime's loot lies where it fell";
 	EXPECT_EQ(slime->CurrentHp(), 0);
@@ -257,4 +267,55 @@ TEST_F(DamageTest, DamageTicksOfHeldBuffsUseTheirSourcesDamage)
 	other->Init("Unit_102", 1, Team::Player2);
 	Seconds(1.1);
 	EXPECT_EQ(slime->CurrentHp(), full - 14) << "the poison ticked again, the burn did not";
+}
+
+TEST_F(DamageTest, AProjectileDamagesOverTimeFromItsFirstTouchWhileTheUnitIsValid)
+{
+	UnitActor* orc = Spawn("Unit_103", Team::Player2, {3, 0, 0});
+	SetStat(hero, StatsType::CriticalProb, 0.0f);
+	SetStat(hero, StatsType::CriticalDamage, 2.0f);
+	Engine::GameObject* patch = Engine::GameObject::Create("Proj_Patch");
+	const int full = orc->CurrentHp();
+
+	orc->StartDotDamage(patch, hero, 4, true, true);
+	EXPECT_EQ(orc->CurrentHp(), full - 4) << "the first tick at once; the blow's own flags are not used";
+	orc->StartDotDamage(patch, hero, 6, false, false);
+	EXPECT_EQ(orc->CurrentHp(), full - 4) << "a second touch starts no second routine";
+	ASSERT_EQ(orc->GetTickTable().count("Proj_Patch"), 1u);
+	EXPECT_EQ(orc->GetTickTable().at("Proj_Patch").count, 2);
+	orc->EndDotDamage(patch);
+	Seconds(1.05);
+	EXPECT_EQ(orc->CurrentHp(), full - 10) << "a tick every BlazeTicks, of the latest damage";
+
+	SetStat(hero, StatsType::CriticalProb, 1.0f);
+	Seconds(1.0);
+	EXPECT_EQ(orc->CurrentHp(), full - 22) << "a critical tick: CriticalDamage times as much";
+
+	orc->SetHide(true);
+	orc->StartDotDamage(Engine::GameObject::Create("Proj_Other"), hero, 5, false, false);
+	orc->StartDotDamage(nullptr, hero, 5, false, false);
+	EXPECT_EQ(orc->GetTickTable().size(), 1u) << "a hidden unit or no object: nothing counted";
+	orc->SetHide(false);
+
+	orc->Release();
+	EXPECT_TRUE(orc->GetTickTable().empty());
+	const int released = orc->CurrentHp();
+	Seconds(2.1);
+	EXPECT_EQ(orc->CurrentHp(), released) << "the release stopped the ticks";
+
+	// The ticks end with the unit's life.
+	UnitActor* slime = Spawn("Unit_101", Team::Player2, {5, 0, 0});
+	SetStat(hero, StatsType::CriticalProb, 0.0f);
+	slime->StartDotDamage(patch, hero, 1000, false, false);
+	EXPECT_FALSE(UtilUnit::IsValid(slime));
+	Seconds(1.1);
+	EXPECT_FALSE(slime->GetTickTable().at("Proj_Patch").routine.IsRunning());
+}
+
+TEST(EnumExtensionTest, ATeamIsTheAllyOfItselfOnly)
+{
+	static_assert(EnumExtension::IsAlly(Team::Player1, Team::Player1));
+	static_assert(!EnumExtension::IsAlly(Team::Player1, Team::Player2));
+	static_assert(!EnumExtension::IsAlly(Team::Player2, Team::Player3));
+	EXPECT_TRUE(EnumExtension::IsAlly(Team::Player3, Team::Player3));
 }

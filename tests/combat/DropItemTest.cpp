@@ -1,4 +1,7 @@
 #include "game/combat/items/DropItem.h"
+
+#include <nlohmann/json.hpp>
+
 #include "Korvo/DB/Table.h"
 #include "UnitTestSupport.h"
 #include "engine/Log.h"
@@ -169,23 +172,26 @@ TEST_F(DropItemTest, AnItemParkedInFlightGivesNothingAndComesBackWholeFromThePoo
 	EXPECT_FLOAT_EQ(run->exp, 12.0f);
 }
 
-TEST_F(DropItemTest, AHeartHealsAndAMagnetPullsEveryItemIn)
+TEST_F(DropItemTest, EveryItemIsExperienceWhateverItsKey)
 {
-	hero->SetCurrentHp(50);
-	const int heal = Korvo::Table::Table::Item::GetData("Item_Health_1")->value();
-	DropItem* heart = UtilItem::Spawn("Item_Health_1", {1, 0, 0});
-	StepsUntilParked(heart);
-	EXPECT_EQ(hero->CurrentHp(), 50 + heal);
-	EXPECT_EQ(run->healTexts, std::vector<int>{heal});
-	EXPECT_FLOAT_EQ(run->exp, 0.0f) << "a heart is no experience";
+	// A champion's loot is experience, as a gem's is.
+	MonsterActor* champion = Spawn<MonsterActor>("Unit_103", Team::Player2, {1, 0, 0});
+	const std::string loot = champion->GetTableUnitData()->loot();
+	champion->TakeDamage(hero, 100000, false, false, false);
+	ASSERT_EQ(Loot(), std::vector<std::string>{loot});
+	StepsUntilParked(items->GetItems()[0].Get());
+	const float championExp = 1.2f * static_cast<float>(Korvo::Table::Table::Item::GetData(loot)->value());
+	EXPECT_FLOAT_EQ(run->exp, championExp);
 
-	UtilItem::Spawn("Item_Exp_1", {8, 0, 0});
-	UtilItem::Spawn("Item_Exp_1", {-8, -8, 0});
-	DropItem* magnet = UtilItem::Spawn("Item_Magnet_1", {1, 0, 0});
-	StepsUntilParked(magnet);
-	EXPECT_TRUE(Loot().empty()) << "everything lying flies in";
-	Steps(30);
-	EXPECT_FLOAT_EQ(run->exp, 24.0f);
+	// A row whose key reads like a heart's: the key decides nothing.
+	nlohmann::ordered_json rows;
+	rows["Item_Health_9"] = {{"key", "Item_Health_9"}, {"name", "Heart"}, {"prefab", "Item_Exp_Small"}, {"value", 25}};
+	Korvo::Table::Table::Item::FromJson(rows);
+	hero->SetCurrentHp(50);
+	StepsUntilParked(UtilItem::Spawn("Item_Health_9", {1, 0, 0}));
+	EXPECT_FLOAT_EQ(run->exp, championExp + 30.0f);
+	EXPECT_EQ(hero->CurrentHp(), 50) << "no heal";
+	Korvo::Table::Table::Item::Unload();
 }
 
 TEST_F(DropItemTest, AZeroMoveTimeGivesAtOnce)

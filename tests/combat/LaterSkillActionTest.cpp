@@ -132,10 +132,13 @@ const LaterCase kCases[] = {
 	     w.Fire(nullptr);
 	     w.Seconds(0.1);
 	     ASSERT_EQ(w.Projectiles().size(), 1u);
-	     w.hero->TakeDamage(w.slime, 100000, false, false, false);
+	     // Fallen but not yet dead: its skills are still held, so only the owner check can stop
+	     // the strikes (a final death would release the skill and cancel them anyway).
+	     w.hero->SetCurrentHp(0);
 	     ASSERT_FALSE(UtilUnit::IsValid(w.hero));
+	     ASSERT_NE(w.SkillOf(w.hero, "Test_Action"), nullptr);
 	     w.Seconds(0.3);
-	     EXPECT_LE(w.Projectiles().size(), 1u) << "no strike after the owner's death";
+	     EXPECT_EQ(w.Projectiles().size(), 1u) << "no strike after the owner fell";
      }},
     {"AdrenalineAnswersEveryHitWithTheRowsBuffUntilReleased",
      {"Zelto.SkillAction_AdrenalineInjection"},
@@ -370,4 +373,37 @@ TEST_F(LaterWorld, RowsThatDoNotFitTheirActionMakeNoSkill)
 		EXPECT_TRUE(captured.Contains(cases[i].message)) << captured.Text();
 	}
 	EXPECT_EQ(static_cast<int>(hero->stats.ProjCount()), 1) << "nothing of an unmade skill stays on its owner";
+}
+
+TEST_F(LaterWorld, TwoSkillsOfOneBuffKeyEachTakeBackOnlyWhatTheyGave)
+{
+	// An adrenaline injection and a serum on one key, as a design may well give them.
+	Build({{"className", "Zelto.SkillAction_AdrenalineInjection"}, {"buff", "Buff_Berserk_1"}, {"duration", "1"}},
+	      {{"Test_Serum",
+	        {{"className", "Zelto.SkillAction_SuperSoldierSerum"},
+	         {"condition", "ConditionOnAbilityAdded"},
+	         {"buff", "Buff_Berserk_1"},
+	         {"duration", "4"}}}});
+	Fire(hero);
+	hero->onHit.Invoke(slime);
+	Seconds(1.2);
+	ASSERT_EQ(Buff(hero, "Buff_Berserk_1"), nullptr) << "the injection's berserk ran out";
+
+	// The serum's berserk is a life of its own: the injection leaving takes nothing of it.
+	hero->AddActiveSkill("Test_Serum", 1);
+	ASSERT_NE(Buff(hero, "Buff_Berserk_1"), nullptr);
+	hero->RemoveActiveSkill("Test_Action");
+	ASSERT_NE(Buff(hero, "Buff_Berserk_1"), nullptr) << "the serum's berserk runs on";
+
+	// Both stacked on one life: each takes back its own stack.
+	hero->AddActiveSkill("Test_Action", 1);
+	skill = SkillOf(hero, "Test_Action");
+	Fire(hero);
+	hero->onHit.Invoke(slime);
+	ASSERT_EQ(Buff(hero, "Buff_Berserk_1")->stack, 2);
+	hero->RemoveActiveSkill("Test_Action");
+	ASSERT_NE(Buff(hero, "Buff_Berserk_1"), nullptr);
+	EXPECT_EQ(Buff(hero, "Buff_Berserk_1")->stack, 1);
+	hero->RemoveActiveSkill("Test_Serum");
+	EXPECT_EQ(Buff(hero, "Buff_Berserk_1"), nullptr);
 }

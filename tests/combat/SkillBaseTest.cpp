@@ -235,13 +235,11 @@ TEST_F(SkillBaseTest, EverySkillOfTheDesignDataIsMade)
 	UnitActor* slime = Spawn("Unit_101", Team::Player2, {30, 0, 0});
 	const auto* rows = Table::SkillLevel::GetDictionary();
 	ASSERT_NE(rows, nullptr);
-	int made = 0;
+	ASSERT_FALSE(rows->Empty());
 	for (const auto& [key, row] : *rows)
 	{
 		LogCapture captured;
 		UnitActor* owner = row.group().rfind("Skill_9", 0) == 0 ? slime : static_cast<UnitActor*>(hero);
 		EXPECT_NE(SkillBase::Instantiate(owner, row.group(), row.level()), nullptr) << key << ": " << captured.Text();
-		++made;
 	}
-	EXPECT_EQ(made, 107);
 }

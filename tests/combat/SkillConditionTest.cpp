@@ -1,9 +1,12 @@
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "SkillTestSupport.h"
 #include "engine/Time.h"
 #include "game/combat/common/UtilRandom.h"
+#include "game/combat/skills/UtilProj.h"
 #include "game/combat/skills/conditions/SkillCondition_Always.h"
 #include "game/combat/units/HeroActor.h"
 
@@ -193,28 +196,73 @@ TEST_F(SkillConditionTest, AMoveSkillCountsTheDistanceSinceItsLastUseStrictly)
 	}
 }
 
-TEST_F(SkillConditionTest, TheEventKindsFireAtTheirOwnEventOnly)
+TEST_F(SkillConditionTest, EachConditionFiresWhereTheFightRaisesItAndNowhereElse)
 {
-	const ActiveCondition kinds[] = {ActiveCondition::ConditionRoomArrival, ActiveCondition::ConditionLevelUp,
-	                                 ActiveCondition::ConditionExpGet,      ActiveCondition::ConditionHpChange,
-	                                 ActiveCondition::ConditionDead,        ActiveCondition::ConditionAttackAnim};
-	for (ActiveCondition kind : kinds)
+	using C = ActiveCondition;
+	// One probe of each kind on the hero, ready whenever its kind is raised: the attack count fires
+	// at every attack, the chances always pass, the move fires at every step. The attack is a probe that attacks once,
+	// at the hero's first frame, with the slime in reach.
+	const C kinds[] = {C::ConditionAtkCount,    C::ConditionCooldownAndHit, C::ConditionProbKill,  C::ConditionProbHit,
+	                   C::ConditionRoomArrival, C::ConditionLevelUp,        C::ConditionExpGet,    C::ConditionHpChange,
+	                   C::ConditionMove,        C::ConditionDead,           C::ConditionAttackAnim};
+	for (C kind : kinds)
 		AddSkillRow("Test_" + std::string(Korvo::Table::EnumName(kind)),
-		            {{"condition", std::string(Korvo::Table::EnumName(kind))}});
+		            {{"condition", std::string(Korvo::Table::EnumName(kind))},
+		             {"conditionValue", kind == C::ConditionAtkCount ? "1"
+		                                : kind == C::ConditionMove   ? "-1"
+		                                                             : "1"}});
+	AddSkillRow("Test_Attack", {{"isAttack", "TRUE"}, {"target", "Enemy"}, {"interval", "100"}});
 	HeroActor* hero = Hero();
-	std::vector<ProbeSkill*> probes;
-	for (ActiveCondition kind : kinds)
-		probes.push_back(Add(hero, "Test_" + std::string(Korvo::Table::EnumName(kind))));
-	for (size_t i = 0; i < std::size(kinds); ++i)
+	UnitActor* slime = Spawn("Unit_101", Team::Player2, {3, 0, 0});
+	std::map<C, ProbeSkill*> probes;
+	for (C kind : kinds)
+		probes[kind] = Add(hero, "Test_" + std::string(Korvo::Table::EnumName(kind)));
+	std::map<C, size_t> seen;
+	// The kinds whose probe fired since the last look.
+	const auto fired = [&]
 	{
-		std::vector<size_t> before;
-		for (ProbeSkill* probe : probes)
-			before.push_back(probe->executed.size());
-		EXPECT_TRUE(hero->UseActiveSkill(kinds[i], hero)) << Korvo::Table::EnumName(kinds[i]);
-		for (size_t j = 0; j < probes.size(); ++j)
-			EXPECT_EQ(probes[j]->executed.size() - before[j], i == j ? 1u : 0u)
-			    << Korvo::Table::EnumName(kinds[j]) << " at " << Korvo::Table::EnumName(kinds[i]);
-	}
+		std::set<C> now;
+		for (const auto& [kind, probe] : probes)
+			if (probe->executed.size() != seen[kind])
+			{
+				now.insert(kind);
+				seen[kind] = probe->executed.size();
+			}
+		return now;
+	};
+
+	Add(hero, "Test_Attack");
+	Frames(1);
+	EXPECT_EQ(fired(), std::set<C>{C::ConditionAtkCount}) << "the attack counted for the owner";
+
+	hero->SetCurrentHp(hero->CurrentHp() - 1);
+	EXPECT_EQ(fired(), std::set<C>{C::ConditionHpChange});
+
+	hero->TakeDamage(slime, 1, false, false, false);
+	EXPECT_EQ(fired(), (std::set<C>{C::ConditionCooldownAndHit, C::ConditionHpChange})) << "a blow on the hero";
+
+	hero->UpdatePosition(true, {1, 0});
+	EXPECT_EQ(fired(), std::set<C>{C::ConditionMove}) << "a step under the player's control";
+
+	const auto* blast = Korvo::Table::Table::SkillLevel::GetData("Skill_106", 1);
+	ASSERT_NE(blast, nullptr);
+	UtilProj::Create(hero, UtilProj::GetParam(*blast, 1, 1.0f, Team::Player2, slime->GetPosition()));
+	Frames(3);
+	EXPECT_EQ(fired(), std::set<C>{C::ConditionProbHit}) << "the hero's projectile hurt the slime";
+
+	slime->TakeDamage(hero, 100000, false, false, false);
+	EXPECT_EQ(fired(), std::set<C>{C::ConditionProbKill}) << "the hero's kill; the slime's death is its own";
+
+	UnitActor* archer = Spawn("Unit_102", Team::Player2, {2, 0, 0});
+	// Held here: the final death releases the hero's skills, and the probes must outlive it.
+	const UnitActor::SkillList held = hero->GetActiveSkills();
+	hero->TakeDamage(archer, 100000, false, false, false);
+	EXPECT_EQ(fired(), (std::set<C>{C::ConditionCooldownAndHit, C::ConditionHpChange, C::ConditionDead}))
+	    << "the hero's final death";
+	EXPECT_TRUE(probes[C::ConditionRoomArrival]->executed.empty()) << "the run raises the room's arrival";
+	EXPECT_TRUE(probes[C::ConditionLevelUp]->executed.empty()) << "the run raises level-ups";
+	EXPECT_TRUE(probes[C::ConditionExpGet]->executed.empty()) << "the run raises experience gains";
+	EXPECT_TRUE(probes[C::ConditionAttackAnim]->executed.empty()) << "only a monster's attack asks for it";
 }
 
 TEST_F(SkillConditionTest, AConditionOutsideTheThirteenKindsIsNotImplemented)

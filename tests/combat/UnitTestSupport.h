@@ -148,6 +148,7 @@ public:
 		ticks.erase(std::string(key));
 	}
 	bool HasBuff(std::string_view key) const override { return ticks.contains(std::string(key)); }
+	std::uint64_t BuffLife(std::string_view key) const override { return HasBuff(key) ? 1 : 0; }
 	DamageTick* FindDamageTick(std::string_view key) override
 	{
 		const auto found = ticks.find(std::string(key));

@@ -1,19 +1,24 @@
 // Plays whole runs with the game program itself, headless, and checks them from outside: what it
-// prints, what it sent to analytics and what it left in the preferences.
+// prints, what it sent to analytics, what it left in the preferences and what of combat it used.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/DB/ActiveCondition.h"
 #include "engine/TempFolder.h"
 #include "engine/platform/Preferences.h"
+#include "game/combat/buffs/BuffData.h"
+#include "game/combat/skills/SkillActions.h"
 
 namespace
 {
@@ -23,12 +28,17 @@ struct Launch
 	std::vector<std::string> resultLines;
 };
 
-/// One launch of the game with these options (quoted as needed).
-Launch Start(const std::string& options)
+/// A launch of the game with these options (quoted as needed), started; null when it could not be.
+FILE* Open(const std::string& options)
 {
 	const std::string command = std::string("'") + KORVO_GAME_BINARY + "' " + options + " 2>/dev/null";
+	return popen(command.c_str(), "r");
+}
+
+/// Waits for a started launch to end, with what it printed.
+Launch Finish(FILE* out)
+{
 	Launch launch;
-	FILE* out = popen(command.c_str(), "r");
 	if (!out)
 		return launch;
 	std::array<char, 4096> buffer{};
@@ -43,11 +53,23 @@ Launch Start(const std::string& options)
 	return launch;
 }
 
+/// The options of `runs` autoplayed runs with the seed on a data folder.
+std::string AutoplayOptions(const std::filesystem::path& dataDir, int runs, int seed)
+{
+	return "--headless --autoplay --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) +
+	       " --data-dir '" + dataDir.string() + "'";
+}
+
+/// One launch of the game with these options, to its end.
+Launch Start(const std::string& options)
+{
+	return Finish(Open(options));
+}
+
 /// One launch of the game on a data folder: `runs` autoplayed runs with the seed.
 Launch Play(const std::filesystem::path& dataDir, int runs, int seed, const std::string& more = "")
 {
-	return Start("--headless --autoplay --runs " + std::to_string(runs) + " --seed " + std::to_string(seed) +
-	             " --data-dir '" + dataDir.string() + "' " + more);
+	return Start(AutoplayOptions(dataDir, runs, seed) + " " + more);
 }
 
 /// What analytics received, in order: an event's name, or a funnel step's text.
@@ -207,4 +229,50 @@ TEST(WholeRun, AStayInTheBackgroundOfMoreThanFiveMinutesIsASecondSession)
 		Prefs prefs(data.Path());
 		EXPECT_EQ(Engine::Preferences::GetInt("session_count"), sessions);
 	}
+}
+
+TEST(WholeRun, SeveralSeedsPutEveryActionConditionAndBuffOfCombatInPlay)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	// The sanitized game plays more than ten times slower: its few runs in the tests above look
+	// for memory faults, and what the design data reaches is the plain build's to show.
+	GTEST_SKIP() << "hundreds of runs; left to the plain build";
+#endif
+	// Enough launches that each part of combat turns up in several of them: a change of the design
+	// data moves what a seed meets, and one lucky seed should not carry the test.
+	constexpr int kSeeds = 24;
+	constexpr int kRuns = 12;
+	constexpr int kAtOnce = 4;
+	std::vector<TempFolder> data(kSeeds);
+	std::set<std::string, std::less<>> used;
+	for (int first = 0; first < kSeeds; first += kAtOnce)
+	{
+		std::vector<FILE*> launches;
+		for (int seed = first; seed < std::min(first + kAtOnce, kSeeds); ++seed)
+			launches.push_back(Open(AutoplayOptions(data[static_cast<size_t>(seed)].Path(), kRuns, 100 + seed)));
+		for (size_t i = 0; i < launches.size(); ++i)
+		{
+			const Launch launch = Finish(launches[i]);
+			ASSERT_EQ(launch.exitCode, 0);
+			ASSERT_EQ(launch.resultLines.size(), static_cast<size_t>(kRuns));
+			std::ifstream uses(data[static_cast<size_t>(first) + i].Path() / "combat-uses.tsv");
+			ASSERT_TRUE(uses) << "every run leaves its counts";
+			for (std::string line; std::getline(uses, line);)
+				used.insert(line.substr(0, line.rfind('\t')));
+		}
+	}
+	const auto missing = [&](std::string_view kind, const auto& names)
+	{
+		std::string none;
+		for (std::string_view name : names)
+			if (!used.contains(std::string(kind) + "\t" + std::string(name)))
+				none += " " + std::string(name);
+		return none;
+	};
+	EXPECT_EQ(missing("action", SkillActions::ClassNames()), "") << "skill actions no run executed";
+	std::vector<std::string_view> conditions;
+	for (const auto& [name, member] : Korvo::Table::EnumNames<ActiveCondition>::Members)
+		conditions.push_back(name);
+	EXPECT_EQ(missing("condition", conditions), "") << "conditions that fired no skill";
+	EXPECT_EQ(missing("buff", BuffData::Keys()), "") << "buffs no run gave";
 }

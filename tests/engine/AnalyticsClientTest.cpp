@@ -197,3 +197,25 @@ TEST_F(AnalyticsClientTest, TheQueueIsBoundedAndSaysWhenItIsFull)
 	EXPECT_EQ(AnalyticsClient::QueuedCount(), AnalyticsClient::kQueueLimit);
 	EXPECT_EQ(log.Count("later ones are dropped until it is"), 1);
 }
+
+TEST_F(AnalyticsClientTest, ARecordCutOffByAKillIsEndedSoTheNextStartsALineOfItsOwn)
+{
+	std::ofstream(folder / "analytics.jsonl") << R"({"kind":"event","name":"PLAY_STARTED","par)";
+	ASSERT_EQ(CheckNow(), DependencyStatus::Available);
+	AnalyticsClient::LogEvent("SECOND_SESSION_START");
+	const std::vector<std::string> lines = Lines();
+	ASSERT_EQ(lines.size(), 2u);
+	EXPECT_EQ(lines[0], R"({"kind":"event","name":"PLAY_STARTED","par)") << "the cut record is kept as it was";
+	EXPECT_TRUE(lines[1].starts_with(R"({"kind":"event","name":"SECOND_SESSION_START")")) << lines[1];
+}
+
+TEST_F(AnalyticsClientTest, ARecordFileThatIsALinkIsNotFollowed)
+{
+	const auto outside = folder / "elsewhere.jsonl";
+	std::filesystem::create_symlink(outside, folder / "analytics.jsonl");
+	LogCapture log;
+	CheckNow();
+	AnalyticsClient::LogEvent("SECOND_SESSION_START");
+	EXPECT_FALSE(std::filesystem::exists(outside)) << "nothing is made where the link points";
+	EXPECT_TRUE(log.Contains("analytics service unavailable")) << log.Text();
+}

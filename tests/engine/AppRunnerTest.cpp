@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "TempFolder.h"
 #include "engine/AppRunner.h"
+#include "engine/Application.h"
 #include "engine/CommandLine.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -282,6 +283,62 @@ TEST_F(PauseTest, PauseAndResumeReachEveryLiveComponentThenTheSystems)
 	Application::Instance().SetPaused(false);
 	Application::Instance().RemoveSystem(&system);
 	EXPECT_EQ(g_notices, (std::vector<std::string>{"pause", "system pause", "resume", "system resume"}));
+}
+
+TEST(AppRunnerTest, AScreenshotThatIsNotWrittenFailsTheRun)
+{
+	TempFolder folder;
+	const std::string dataDir = (folder / "data").string();
+	const std::string blocked = (folder.Write("file", "not a folder") / "frame.png").string();
+	std::string err;
+	EXPECT_EQ(RunApp({"--headless", "--frames", "3", "--data-dir", dataDir, "--screenshot", blocked}, nullptr, &err),
+	          1);
+	EXPECT_NE(err.find(blocked), std::string::npos) << err;
+	const std::string late = (folder / "late.png").string();
+	EXPECT_EQ(
+	    RunApp({"--headless", "--frames", "3", "--data-dir", dataDir, "--screenshot", late, "--screenshot-frame", "10"},
+	           nullptr, &err),
+	    1)
+	    << "frame 10 never comes in a run of 3";
+	EXPECT_NE(err.find("late.png (frame 10)"), std::string::npos) << err;
+}
+
+TEST(AppRunnerTest, AnInputScriptThatCannotBePlayedIsABadOption)
+{
+	TempFolder folder;
+	const std::string dataDir = (folder / "data").string();
+	const struct
+	{
+		std::string path;
+		const char* reason;
+	} cases[] = {
+	    {(folder / "missing.json").string(), "cannot be read"},
+	    {folder.Write("text.json", "not json").string(), "not valid JSON"},
+	    {folder.Write("steps.json", R"({"steps": [{"at": 0}]})").string(), "no action"},
+	    // An endless device: only the limit is read, so memory stays small.
+	    {"/dev/zero", "larger than"},
+	};
+	for (const auto& c : cases)
+	{
+		std::string err;
+		EXPECT_EQ(RunApp({"--headless", "--frames", "1", "--data-dir", dataDir, "--input", c.path}, nullptr, &err), 2)
+		    << c.path;
+		EXPECT_NE(err.find(c.path), std::string::npos) << err;
+		EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+		EXPECT_NE(err.find("usage:"), std::string::npos);
+	}
+}
+
+TEST(AppRunnerTest, AFailedRunExitsWithOneAfterItsFrame)
+{
+	TempFolder folder;
+	AppDescription app = TestApp();
+	app.registerContent = []
+	{ SceneManager::Register("Start", [] { Application::Instance().Fail("the asset x.json is broken"); }); };
+	std::ostringstream out, err;
+	EXPECT_EQ(AppRunner::Run({"--headless", "--frames", "100", "--data-dir", folder.Path().string()}, app, out, err),
+	          1);
+	EXPECT_TRUE(Application::Instance().Failure().empty()) << "the next run starts afresh";
 }
 
 namespace

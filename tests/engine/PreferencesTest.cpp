@@ -1,4 +1,6 @@
 #include <csignal>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +113,8 @@ TEST_F(PreferencesTest, AFileThatIsNotOursIsMovedAsideAndDefaultsStart)
 		                  nullptr);
 		     sqlite3_close(db);
 	     }},
+	    // SQLite would take it for a new store, and all progress would be gone without a word.
+	    {"an empty file", [](const auto& path) { std::ofstream{path}; }},
 	};
 	for (const Case& c : cases)
 	{
@@ -147,7 +151,8 @@ TEST_F(PreferencesTest, KilledWhileSavingEveryValueIsItsOldOrItsNewOne)
 	for (int round = 0; round < 6; ++round)
 	{
 		const int acknowledged = KillWhileWriting(
-		    [this](const std::function<void(int)>& ack) {
+		    [this](const std::function<void(int)>& ack)
+		    {
 			    if (!Preferences::Open(file))
 				    _exit(3);
 			    for (int i = Preferences::GetInt("counter") + 1;; ++i)
@@ -173,4 +178,78 @@ TEST_F(PreferencesTest, KilledWhileSavingEveryValueIsItsOldOrItsNewOne)
 			    << "round " << round << " key " << key;
 		Preferences::Close();
 	}
+}
+
+TEST_F(PreferencesTest, ATransactionSavesItsWritesTogetherAtItsOutermostCommit)
+{
+	ASSERT_TRUE(Preferences::Open(file));
+	int writes = 0;
+	Preferences::SetWriteHook([&writes] { ++writes; });
+	const auto stored = [this](const char* key)
+	{
+		sqlite3* db = nullptr;
+		sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+		sqlite3_stmt* statement = nullptr;
+		sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &statement, nullptr);
+		sqlite3_bind_text(statement, 1, key, -1, SQLITE_STATIC);
+		const int value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+		sqlite3_finalize(statement);
+		sqlite3_close(db);
+		return value;
+	};
+
+	Preferences::Begin();
+	Preferences::SetInt("user.gold", 400);
+	EXPECT_TRUE(Preferences::Save()) << "deferred, not failed";
+	Preferences::Begin();
+	Preferences::SetInt("user.damageLv", 2);
+	EXPECT_TRUE(Preferences::Commit());
+	EXPECT_TRUE(Preferences::InTransaction());
+	EXPECT_EQ(stored("user.gold"), -1) << "nothing is written before the outermost commit";
+	EXPECT_EQ(Preferences::GetInt("user.gold"), 400) << "but every read sees the change at once";
+	EXPECT_TRUE(Preferences::Commit());
+	EXPECT_FALSE(Preferences::InTransaction());
+	EXPECT_EQ(stored("user.gold"), 400);
+	EXPECT_EQ(stored("user.damageLv"), 2);
+	EXPECT_EQ(writes, 1) << "one write for the whole group";
+
+	EXPECT_FALSE(Preferences::Commit()) << "a commit without a begin is refused";
+	Preferences::SetWriteHook(nullptr);
+}
+
+TEST_F(PreferencesTest, AStoredValueBeyondTheIntRangeIsHeldAtItsEndAndReported)
+{
+	ASSERT_TRUE(Preferences::Open(file));
+	Preferences::SetInt("user.gold", 1);
+	Preferences::Close();
+	sqlite3* db = nullptr;
+	sqlite3_open(file.c_str(), &db);
+	sqlite3_exec(db,
+	             "INSERT OR REPLACE INTO prefs VALUES ('user.chapter', 0, 4294967298);"
+	             "INSERT OR REPLACE INTO prefs VALUES ('play_count', 0, -4294967296);"
+	             "INSERT OR REPLACE INTO prefs VALUES ('win_count', 0, 'many')",
+	             nullptr, nullptr, nullptr);
+	sqlite3_close(db);
+
+	LogCapture log;
+	ASSERT_TRUE(Preferences::Open(file));
+	EXPECT_EQ(Preferences::GetInt("user.chapter"), std::numeric_limits<int>::max()) << "not its low bits, 2";
+	EXPECT_EQ(Preferences::GetInt("play_count"), std::numeric_limits<int>::min());
+	EXPECT_TRUE(log.Contains("'user.chapter'") && log.Contains("holds 4294967298")) << log.Text();
+	EXPECT_TRUE(log.Contains("'win_count'") && log.Contains("holds no integer")) << log.Text();
+	EXPECT_EQ(Preferences::GetInt("user.gold"), 1) << "the rest reads as stored";
+}
+
+TEST_F(PreferencesTest, ALinkInTheDataFolderIsNotFollowed)
+{
+	const std::filesystem::path outside = folder / "elsewhere" / "target.db";
+	std::filesystem::create_directories(outside.parent_path());
+	std::filesystem::create_symlink(outside, file);
+	LogCapture log;
+	EXPECT_FALSE(Preferences::Open(file));
+	EXPECT_TRUE(log.Contains("symbolic link")) << log.Text();
+	Preferences::SetInt("user.gold", 9);
+	Preferences::Close();
+	EXPECT_FALSE(std::filesystem::exists(outside)) << "nothing is made where the link points";
+	EXPECT_TRUE(std::filesystem::is_symlink(file));
 }

@@ -16,6 +16,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 using namespace Engine;
 
@@ -141,6 +142,41 @@ TEST_F(RenderTest, SpritesAreTintedAndFlashToTheHitColour)
 	EXPECT_TRUE(Near(frame->GetPixel(50, 50), Color::Black())) << "alpha 0 hides it";
 }
 
+TEST_F(RenderTest, WorldSpritesDrawTheirFillAndTheirAlpha)
+{
+	GameObject* object = GameObject::Create("marker");
+	auto* sprite = object->AddComponent<SpriteRenderer>();
+	sprite->sprite = DefaultSprites::Get("White");
+	sprite->drawSize = Vector2{4.0f, 4.0f}; // pixels 80..120 by 30..70
+	sprite->color = Color::Red();
+	sprite->Properties().SetFloat(MaterialPropertyBlock::kAlpha, 0.5f);
+	auto frame = Display::Instance().Capture();
+	EXPECT_TRUE(Near(frame->GetPixel(100, 50), Color{0.5f, 0.0f, 0.0f, 1.0f}, 4)) << "see-through at half alpha";
+
+	// A quarter sweep from the top, clockwise, shows the top-right quarter only.
+	sprite->Properties().SetFloat(MaterialPropertyBlock::kAlpha, 1.0f);
+	sprite->fill = {SpriteFill::Method::Radial360, 2, 0.25f, true};
+	frame = Display::Instance().Capture();
+	EXPECT_TRUE(Near(frame->GetPixel(112, 38), Color::Red()));
+	EXPECT_TRUE(Near(frame->GetPixel(88, 38), Color::Black()));
+	EXPECT_TRUE(Near(frame->GetPixel(112, 62), Color::Black()));
+
+	// A vertical fill from the bottom follows the object's turn: turned a quarter to the left,
+	// its bottom is on the right.
+	sprite->fill = {SpriteFill::Method::Vertical, 0, 0.5f, true};
+	frame = Display::Instance().Capture();
+	EXPECT_TRUE(Near(frame->GetPixel(100, 62), Color::Red()));
+	EXPECT_TRUE(Near(frame->GetPixel(100, 38), Color::Black()));
+	object->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+	frame = Display::Instance().Capture();
+	EXPECT_TRUE(Near(frame->GetPixel(112, 50), Color::Red()));
+	EXPECT_TRUE(Near(frame->GetPixel(88, 50), Color::Black()));
+
+	sprite->fill.amount = 0.0f;
+	frame = Display::Instance().Capture();
+	EXPECT_TRUE(Near(frame->GetPixel(100, 50), Color::Black())) << "an empty fill shows nothing";
+}
+
 TEST_F(RenderTest, ImageFillsShowOnlyTheirPart)
 {
 	Canvas* canvas = Canvas::Create("HUD");
@@ -195,6 +231,53 @@ TEST_F(RenderTest, TextIsDrawnInItsColourWithRichTags)
 		}
 	EXPECT_GT(red, 50);
 	EXPECT_GT(green, 50);
+}
+
+TEST(TextLayoutTest, TheBlockHoldsTheDescendersOfItsLastLine)
+{
+	// Sizes where a font's line height is less than its glyphs' height are the ones that cut.
+	for (int size : {10, 13, 17, 21, 26, 34, 42})
+		for (float spacing : {1.0f, 0.8f})
+		{
+			SCOPED_TRACE("size " + std::to_string(size) + ", spacing " + std::to_string(spacing));
+			TextLayout::Settings settings;
+			settings.pixelSize = static_cast<float>(size);
+			settings.lineSpacing = spacing;
+			const TextLayout::Result block = TextLayout::Render({TextRun{"ground\nmagma"}}, settings);
+			ASSERT_TRUE(block.bitmap);
+			const int lineHeight = Font::LineHeight(size, Font::Style::Regular);
+			const int spaced = static_cast<int>(std::lround(lineHeight * spacing));
+			EXPECT_GE(block.height, spaced + Font::GlyphHeight(size, Font::Style::Regular));
+			EXPECT_EQ(TextLayout::Measure({TextRun{"ground\nmagma"}}, settings).height, block.height);
+			// The g's tails end inside the block: its last row is clear.
+			for (int x = 0; x < block.width; ++x)
+				EXPECT_EQ(block.bitmap->GetPixel(x, block.height - 1).a, 0) << "cut at x " << x;
+		}
+}
+
+TEST_F(RenderTest, AnOutlinedTextHasADarkRimRoundItsGlyphs)
+{
+	Canvas* canvas = Canvas::Create("HUD");
+	Box(canvas->GetTransform(), {0, 0}, {200, 100}, Color{0.55f, 0.55f, 0.55f, 1.0f}); // a grey floor
+	Text* label = Element("label", canvas->GetTransform(), {0, 0}, {200, 100})->GetGameObject()->AddComponent<Text>();
+	label->fontSize = 40;
+	label->fontStyle = Font::Style::Bold;
+	label->alignment = TextAnchor::MiddleCenter;
+	label->text = "17";
+	label->outlineWidth = 3.0f;
+	const auto frame = Display::Instance().Capture();
+	int white = 0, dark = 0;
+	for (int y = 0; y < kHeight; ++y)
+		for (int x = 0; x < kWidth; ++x)
+		{
+			const Color32 p = frame->GetPixel(x, y);
+			white += p.r > 230 && p.g > 230 ? 1 : 0;
+			dark += p.r < 40 && p.g < 40 ? 1 : 0;
+		}
+	EXPECT_GT(white, 50) << "the glyphs";
+	EXPECT_GT(dark, white / 3) << "the rim that parts them from the grey";
+	const Vector2 drawn = label->DrawnSize();
+	EXPECT_GT(drawn.x, label->PreferredSize().x) << "the outline adds to the block";
 }
 
 TEST_F(RenderTest, ParticlesAndTrailsDrawAndTrailPointsCanBeShiftedAndCleared)

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,4 +128,39 @@ TEST(BinaryTest, DamagedBytesFailInsteadOfReadingPastTheEnd)
 	const std::string unfinished(11, '\x80');
 	BinaryReader endless(unfinished);
 	EXPECT_FALSE(endless.Read7BitEncoded(value));
+}
+
+TEST(StorageTest, OpeningTheDataFolderRemovesTemporariesOfWritesThatNeverFinished)
+{
+	TempFolder folder;
+	const auto past =
+	    std::filesystem::file_time_type::clock::now() - std::chrono::seconds(Storage::kStaleTemporarySeconds + 60);
+	const auto stale = folder.Write(".UserData.aB3dE9", "half a save");
+	std::filesystem::last_write_time(stale, past);
+	const auto fresh = folder.Write(".UserData.Zz0123", "a write going on now");
+	const auto look = folder.Write(".UserData.keep", "not a temporary name");
+	std::filesystem::last_write_time(look, past);
+	const auto save = folder.Write("UserData", "the save");
+	std::filesystem::last_write_time(save, past);
+
+	LogCapture log;
+	ASSERT_TRUE(Storage::SetDataFolder(folder.Path()));
+	EXPECT_FALSE(std::filesystem::exists(stale));
+	EXPECT_TRUE(log.Contains(".UserData.aB3dE9")) << log.Text();
+	EXPECT_TRUE(std::filesystem::exists(fresh)) << "a write of another process may still own it";
+	EXPECT_TRUE(std::filesystem::exists(look));
+	EXPECT_EQ(Storage::ReadAll(save), "the save");
+
+	EXPECT_TRUE(Storage::IsTemporaryName(".preferences.db.x1Y2z3"));
+	for (const char* name : {"UserData", ".UserData", "..abcdef", ".UserData.abc-ef", ".UserData.abcdefg"})
+		EXPECT_FALSE(Storage::IsTemporaryName(name)) << name;
+}
+
+TEST(StorageTest, ReadingNeverFollowsALink)
+{
+	TempFolder folder;
+	const auto secret = folder.Write("outside/secret", "not the game's");
+	std::filesystem::create_symlink(secret, folder / "UserData");
+	EXPECT_EQ(Storage::ReadAll(folder / "UserData"), std::nullopt);
+	EXPECT_EQ(Storage::ReadAll(secret), "not the game's");
 }

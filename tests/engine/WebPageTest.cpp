@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "TempFolder.h"
+#include "engine/platform/DetachedProcess.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/WebPage.h"
 
@@ -34,4 +41,22 @@ TEST(ReachabilityTest, AnOverrideAnswersInsteadOfTheDevice)
 	Engine::Reachability::SetOverride([] { return true; });
 	EXPECT_TRUE(Engine::Reachability::IsInternetReachable());
 	Engine::Reachability::SetOverride(nullptr);
+}
+
+TEST(DetachedProcessTest, AProgramThatStaysIsNotWaitedFor)
+{
+	TempFolder folder;
+	const auto mark = folder / "started";
+	// Stays for 5 s, as an opener may until its browser closes.
+	const std::string script = "touch '" + mark.string() + "'; sleep 5";
+	const auto before = std::chrono::steady_clock::now();
+	ASSERT_TRUE(Engine::DetachedProcess::Start({"sh", "-c", script}));
+	EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3)) << "the caller goes on at once";
+	for (int i = 0; i < 500 && !std::filesystem::exists(mark); ++i)
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	EXPECT_TRUE(std::filesystem::exists(mark)) << "the program runs";
+	EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child is left for this process to reap";
+
+	EXPECT_FALSE(Engine::DetachedProcess::Start({"korvo-no-such-program"}));
+	EXPECT_FALSE(Engine::DetachedProcess::Start({}));
 }

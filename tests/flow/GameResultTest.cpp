@@ -1,9 +1,11 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/platform/Preferences.h"
 #include "game/flow/analytics/LOG_VALUES.h"
 #include "game/flow/run/GameManager.h"
 #include "game/flow/save/PersistentData.h"
@@ -99,6 +101,22 @@ TEST_F(GameResultTest, BuildCountsAndPaysOnceAndOnlyForAForm)
 	EXPECT_TRUE(log.Contains("Build ran already"));
 	EXPECT_EQ(PersistentData::FAIL_COUNT(), 1);
 	EXPECT_EQ(UtilPrefs::GetInt("user.gold", 0), 500);
+}
+
+TEST_F(GameResultTest, TheWinItsGoldAndTheNextChapterAreOneWriteAndGoldStopsAtItsLargest)
+{
+	UtilPrefs::SetInt("user.gold", std::numeric_limits<int>::max() - 1000);
+	StartGame();
+	UIGameResultPopup* popup = Open();
+	ASSERT_NE(popup, nullptr);
+	int writes = 0;
+	Engine::Preferences::SetWriteHook([&writes] { ++writes; });
+	popup->SetWinParam(40, 30, "30", 300.0f)->Build();
+	Engine::Preferences::SetWriteHook(nullptr);
+	EXPECT_EQ(writes, 1) << "a kill keeps all of the result or none of it";
+	EXPECT_EQ(UtilPrefs::GetInt("user.gold", 0), std::numeric_limits<int>::max()) << "3000 more, held at the top";
+	EXPECT_EQ(PersistentData::WIN_COUNT(), 1);
+	EXPECT_EQ(UtilPrefs::GetInt("user.chapter", 0), 2);
 }
 
 TEST_F(GameResultTest, OpeningReportsTheFunnelStepAndBuildSendsPlayEnded)

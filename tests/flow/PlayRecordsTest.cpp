@@ -1,7 +1,10 @@
+#include <limits>
+
 #include "FlowFixture.h"
 #include "common/KilledWriter.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/flow/analytics/LOG.h"
 #include "game/flow/analytics/VolatileData.h"
 #include "game/flow/save/BoolPrefs.h"
 #include "game/flow/save/FloatPrefs.h"
@@ -167,4 +170,22 @@ TEST_F(PlayRecordsTest, TheFunnelClockStartsAtTheTitleAndIgnoresTheTimeScale)
 	VolatileData::UpdateLogTimestamp();
 	EXPECT_EQ(VolatileData::LogTimespan(), 0.0f);
 	Engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(PlayRecordsTest, CountsAtTheirLargestValueStayThereInsteadOfWrapping)
+{
+	constexpr int kMax = std::numeric_limits<int>::max();
+	PersistentData::SESSION_COUNT(kMax);
+	PersistentData::WIN_COUNT(kMax);
+	PersistentData::FAIL_COUNT(kMax);
+	PersistentData::UpdateSession();
+	PersistentData::RecordResult(true, 3, 1);
+	PersistentData::RecordResult(false, 3, 1);
+	EXPECT_EQ(PersistentData::SESSION_COUNT(), kMax);
+	EXPECT_EQ(PersistentData::WIN_COUNT(), kMax);
+	EXPECT_EQ(PersistentData::FAIL_COUNT(), kMax);
+	EXPECT_TRUE(PersistentData::HAS_FINISHED_EVER()) << "two full counts do not add up to a negative one";
+	for (const char* level : {"user.damageLv", "user.atkItvLv", "user.healthLv"})
+		UtilPrefs::SetInt(level, kMax);
+	EXPECT_EQ(LOG::BOOSTER_LEVEL_SUM(), kMax);
 }

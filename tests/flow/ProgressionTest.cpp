@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/flow/analytics/LOG_VALUES.h"
+#include "game/flow/run/Room.h"
 #include "game/flow/save/PersistentData.h"
 
 using Korvo::Table::Table;
@@ -301,4 +302,25 @@ TEST_F(ProgressionTest, AFreshRunForgetsTheLastOnesAbilitiesSlotsRerollsAndKills
 	EXPECT_TRUE(manager->GetStatusAbilityDatas(AbilityType::Stats).empty());
 	EXPECT_EQ(RecordOf("Ability_102")->Level, 0);
 	EXPECT_TRUE(manager->LevelUpAbility("Ability_102"));
+}
+
+TEST_F(ProgressionTest, TheRunRaisesItsConditionsOnTheHeroWhereTheyHappen)
+{
+	std::vector<ActiveCondition> raised;
+	RecordedSkill::onCondition = [&](ActiveCondition condition) { raised.push_back(condition); };
+	using C = ActiveCondition;
+
+	manager->UserExp(Need(1) * 0.5f);
+	EXPECT_EQ(raised, std::vector<C>{C::ConditionExpGet}) << "a gain below the next level";
+	raised.clear();
+	manager->UserExp(Need(1));
+	EXPECT_EQ(raised, (std::vector<C>{C::ConditionLevelUp, C::ConditionExpGet}))
+	    << "a gain that reaches the next level";
+	raised.clear();
+	manager->applyExpGetCondition = false;
+	manager->UserExp(manager->userExp + 1.0f);
+	EXPECT_TRUE(raised.empty()) << "a gain while the flag is cleared raises nothing";
+	raised.clear();
+	GameSystem::Instance()->CurrentRoom()->StartRoom();
+	EXPECT_EQ(raised, std::vector<C>{C::ConditionRoomArrival}) << "the hero placed at the room's start";
 }

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "engine/TypeRegistry.h"
+#include "engine/platform/Preferences.h"
 #include "game/combat/units/UnitActor.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UtilUnit.h"
@@ -263,10 +264,47 @@ TEST_F(UpgradeTest, ASlotTheTableHasNoRowForStaysHiddenAndOutOfTheLockedTest)
 	EXPECT_TRUE(popup->locked->IsActiveSelf()) << "the three rows are locked; the empty slot does not count";
 }
 
+TEST_F(UpgradeTest, LevelsOfZeroOrLessBesideOpenedOnesCanStillBeUnlocked)
+{
+	// What an interrupted unlock or an edited store leaves: one row bought, the others locked.
+	UtilPrefs::SetInt("user.damageLv", 2);
+	UtilPrefs::SetInt("user.atkItvLv", -5);
+	UIUpgradePopup* popup = OpenAfterAFinishedGame(700);
+	ASSERT_NE(popup, nullptr);
+	EXPECT_FALSE(popup->uiElements[1]->IsUnlocked());
+	EXPECT_FALSE(popup->uiElements[2]->IsUnlocked());
+	ASSERT_TRUE(popup->unlockAllButton->GetGameObject()->IsActiveInHierarchy()) << "a locked row can be opened";
+	EXPECT_FALSE(popup->playButton->GetGameObject()->IsActiveInHierarchy());
+
+	Click(popup->unlockAllButton.Get());
+	EXPECT_EQ(UtilUpgrade::GetLevel(Row("Upgrade_1")), 2) << "a bought level stays";
+	EXPECT_EQ(UtilPrefs::GetInt("user.atkItvLv", 0), 1) << "opened from below 0 at the first level";
+	EXPECT_EQ(UtilPrefs::GetInt("user.healthLv", 0), 1);
+	EXPECT_EQ(Gold(), 700) << "first levels are free";
+	EXPECT_TRUE(popup->playButton->GetGameObject()->IsActiveInHierarchy());
+}
+
+TEST_F(UpgradeTest, UnlockAllAndAPurchaseAreEachOneWrite)
+{
+	UIUpgradePopup* popup = OpenAfterAFinishedGame(5000);
+	ASSERT_NE(popup, nullptr);
+	int writes = 0;
+	Engine::Preferences::SetWriteHook([&writes] { ++writes; });
+	popup->OnUnlockAllClick();
+	EXPECT_EQ(writes, 1) << "three levels, one write: a kill keeps all or none";
+	popup->uiElements[0]->OnClick();
+	EXPECT_EQ(writes, 2) << "the price and the level it buys, one write";
+	Engine::Preferences::SetWriteHook(nullptr);
+	EXPECT_EQ(UtilUpgrade::GetLevel(Row("Upgrade_1")), 2);
+	EXPECT_EQ(Gold(), 5000 - static_cast<int>(Row("Upgrade_1")->initCostValue())) << "the price of level 1";
+}
+
 TEST_F(UpgradeTest, ClosingReportsTheLevelsThenGivesTheHeroWhatWasBought)
 {
 	Recorder& recorder = Record();
 	UtilPrefs::SetInt("user.damageLv", 2);
+	UtilPrefs::SetInt("user.atkItvLv", 1);
+	UtilPrefs::SetInt("user.healthLv", 1);
 	UIUpgradePopup* popup = OpenAfterAFinishedGame(0);
 	ASSERT_NE(popup, nullptr);
 	UnitActor* hero = UtilUnit::Spawn("Unit_1", 1, Team::Player1, Engine::Vector3::Zero());
@@ -279,13 +317,13 @@ TEST_F(UpgradeTest, ClosingReportsTheLevelsThenGivesTheHeroWhatWasBought)
 	EXPECT_EQ(UIPopupManager::Instance()->Current(), nullptr);
 	EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 	EXPECT_FLOAT_EQ(hero->stats.Damage(), damage + UtilUpgrade::GetValue(Row("Upgrade_1")));
-	EXPECT_EQ(hero->CurrentHp(), hp) << "no health bought";
+	EXPECT_GT(hero->CurrentHp(), hp) << "the health level adds health";
 	ASSERT_EQ(recorder.Count("PLAYER_BOOSTER_UPGRADED"), 1);
 	for (const Sent& sent : recorder.entries)
 		if (sent.name == "PLAYER_BOOSTER_UPGRADED")
 		{
 			ASSERT_GE(sent.params.size(), 6u);
 			EXPECT_EQ(sent.params[1], (Engine::AnalyticsParameter{"BOOSTER_LEVEL_1", std::string("2")}));
-			EXPECT_EQ(sent.params[2], (Engine::AnalyticsParameter{"BOOSTER_LEVEL_2", std::string("0")}));
+			EXPECT_EQ(sent.params[2], (Engine::AnalyticsParameter{"BOOSTER_LEVEL_2", std::string("1")}));
 		}
 }

@@ -50,8 +50,10 @@ void ExampleUserAttendance::RefreshData()
 	const auto* rows = Table::ExampleTable::ExampleAttendance::GetDictionary();
 	if (!rows)
 		return;
-	for (const auto& [key, row] : *rows)
+	for (const auto& entry : *rows)
 	{
+		// A named key, not a structured binding: clang before 16 cannot capture those in a lambda.
+		const auto& key = entry.first;
 		const bool known = std::any_of(datas.begin(), datas.end(), [&](const Day& day) { return day->key == key; });
 		if (!known)
 			datas.push_back(std::make_shared<ExampleUserAttendanceData>(key));

@@ -56,6 +56,14 @@ std::unique_ptr<BuffData> BuffData::GetBuff(UnitActor* owner, UnitActor* source,
 	return nullptr;
 }
 
+std::vector<std::string_view> BuffData::Keys()
+{
+	std::vector<std::string_view> keys;
+	for (const Kind& kind : kKinds)
+		keys.push_back(kind.key);
+	return keys;
+}
+
 const Korvo::Table::TableBuffData* BuffData::TableBuffData() const
 {
 	return Korvo::Table::Table::Buff::GetData(m_key);

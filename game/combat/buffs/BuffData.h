@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Korvo/DB/TableBuffData.h"
 #include "game/combat/units/DamageTick.h"
@@ -24,8 +26,12 @@ public:
 	/// The buff of a key, or null (logged) for a key no buff answers: a typo in the design data
 	/// must not end the fight.
 	static std::unique_ptr<BuffData> GetBuff(UnitActor* owner, UnitActor* source, std::string_view key);
+	/// The keys a buff answers, in the factory's order.
+	static std::vector<std::string_view> Keys();
 
 	const std::string& GetKey() const { return m_key; }
+	/// A number no other buff made in the process has (from 1).
+	std::uint64_t Life() const { return m_life; }
 	/// The Buff row of the key, or null when the table lacks it.
 	const Korvo::Table::TableBuffData* TableBuffData() const;
 
@@ -43,5 +49,8 @@ public:
 	UnitActor* const Owner;
 
 private:
+	static inline std::uint64_t s_lives = 0;
+
 	std::string m_key;
+	const std::uint64_t m_life = ++s_lives;
 };

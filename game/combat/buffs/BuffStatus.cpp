@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Time.h"
+#include "game/combat/common/CombatUses.h"
 #include "game/combat/units/UtilUnit.h"
 
 namespace
@@ -29,6 +30,12 @@ BuffData* BuffStatus::GetBuff(std::string_view key) const
 	return found == m_buffs.end() ? nullptr : found->get();
 }
 
+std::uint64_t BuffStatus::BuffLife(std::string_view key) const
+{
+	const BuffData* buff = GetBuff(key);
+	return buff ? buff->Life() : 0;
+}
+
 void BuffStatus::AddBuff(UnitActor* source, std::string_view key, float time, float value)
 {
 	if (!UtilUnit::IsValid(Owner))
@@ -52,6 +59,7 @@ void BuffStatus::AddBuff(UnitActor* source, std::string_view key, float time, fl
 	buff->maxTime = time;
 	buff->value = value;
 	buff->stack += 1;
+	CombatUses::Count(CombatUses::Kind::Buff, key);
 }
 
 void BuffStatus::RemoveBuff(std::string_view key)

@@ -29,6 +29,7 @@ public:
 	/// The held buff of a key, or null.
 	BuffData* GetBuff(std::string_view key) const;
 	bool HasBuff(std::string_view key) const override { return GetBuff(key) != nullptr; }
+	std::uint64_t BuffLife(std::string_view key) const override;
 
 	/// Nothing while the owner is not valid. The source and start time stay those of the first
 	/// add, unless that source's life has ended: then the new one takes over.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
 	/// Takes one stack off the buff of a key; it ends when none is left.
 	virtual void RemoveBuff(std::string_view key) = 0;
 	virtual bool HasBuff(std::string_view key) const = 0;
+	/// Which life of the buff of a key is held: a number that no other buff ever made had, the
+	/// same from its first add until it ends; 0 while the unit does not hold it. A skill that
+	/// gave stacks to one life must not take stacks from a later one.
+	virtual std::uint64_t BuffLife(std::string_view key) const = 0;
 	/// The held buff of a key as a damage tick, or null when the unit does not hold it.
 	virtual DamageTick* FindDamageTick(std::string_view key) = 0;
 };

@@ -13,7 +13,6 @@
 #include "game/combat/common/IRunBridge.h"
 #include "game/combat/common/UtilTask.h"
 #include "game/combat/items/ItemManager.h"
-#include "game/combat/items/UtilItem.h"
 #include "game/combat/scene/PoolManager.h"
 #include "game/combat/units/UnitActor.h"
 
@@ -72,21 +71,7 @@ Engine::Routine DropItem::Flight(UnitRef unit, Engine::CancellationToken token)
 void DropItem::GetDropItemInternal(UnitActor& unit)
 {
 	if (const Korvo::Table::TableItemData* row = m_tableItemData)
-	{
-		switch (UtilItem::KindOf(row->Key()))
-		{
-		case ItemKind::Experience:
-			IRunBridge::Current().AddExp((unit.stats.ExpBonus() + 1.0f) * static_cast<float>(row->value()));
-			break;
-		case ItemKind::Health:
-			unit.TakeHeal(nullptr, row->value());
-			break;
-		case ItemKind::Magnet:
-			if (ItemManager* items = ItemManager::Instance())
-				items->Collect();
-			break;
-		}
-	}
+		IRunBridge::Current().AddExp((unit.stats.ExpBonus() + 1.0f) * static_cast<float>(row->value()));
 	ReturnToPool();
 }
 

@@ -15,7 +15,8 @@ class UnitActor;
 
 /// A drop item of the Unit pool: it lies in the room, listed by ItemManager, until the hero's
 /// pickup circle touches its collider (or the room collects it); then it flies to the hero over
-/// physics steps and, on arriving, gives what its Item row says and goes back to its pool.
+/// physics steps and, on arriving, grants its Item row's value as experience, times 1 + the
+/// collector's ExpBonus, and goes back to its pool. Every row is experience, whatever its key.
 ///
 /// An item gives at most once: a flight cut short (the item parked, the collector gone) gives
 /// nothing.
@@ -40,7 +41,7 @@ protected:
 
 private:
 	Engine::Routine Flight(UnitRef unit, Engine::CancellationToken token);
-	/// What the item gives to the unit it reached; then back to the pool.
+	/// The experience of the item for the unit it reached; then back to the pool.
 	void GetDropItemInternal(UnitActor& unit);
 	void ReturnToPool();
 

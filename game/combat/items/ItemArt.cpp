@@ -47,34 +47,6 @@ void Chest(BitmapPainter& p)
 	p.FillRect({47, 11, 4, 35}, gold, 1);
 }
 
-void Heart(BitmapPainter& p)
-{
-	const Color red = Rgb(230, 40, 70), light = Rgb(255, 140, 160);
-	const auto heart = [&](float grow, Color colour)
-	{
-		p.FillCircle({22, 38}, 13 + grow, colour);
-		p.FillCircle({42, 38}, 13 + grow, colour);
-		p.FillPolygon({{9 - grow, 34}, {55 + grow, 34}, {32, 6 - grow * 1.5f}}, colour);
-	};
-	heart(3, kOutline);
-	heart(0, red);
-	p.FillCircle({19, 42}, 5, light);
-}
-
-void Magnet(BitmapPainter& p)
-{
-	const Color red = Rgb(220, 40, 40), steel = Rgb(210, 215, 225);
-	// A horseshoe opening upwards: the bend below the centre, two arms with steel tips.
-	p.FillSector({32, 32}, 27, 180, 180, kOutline, 7);
-	p.FillSector({32, 32}, 24, 180, 180, red, 10);
-	p.FillRect({5, 32, 17, 28}, kOutline, 2);
-	p.FillRect({42, 32, 17, 28}, kOutline, 2);
-	p.FillRect({8, 31, 11, 15}, red);
-	p.FillRect({45, 31, 11, 15}, red);
-	p.FillRect({8, 46, 11, 11}, steel, 1);
-	p.FillRect({45, 46, 11, 11}, steel, 1);
-}
-
 std::shared_ptr<Engine::SpriteAtlas> Build()
 {
 	auto atlas = std::make_shared<Engine::SpriteAtlas>("Items");
@@ -88,8 +60,6 @@ std::shared_ptr<Engine::SpriteAtlas> Build()
 	item("Item_Exp_Large",
 	     [](BitmapPainter& p) { Gem(p, 1.0f, Rgb(240, 180, 255), Rgb(180, 80, 240), Rgb(110, 30, 170)); });
 	item("Item_Chest", Chest);
-	item("Item_Health", Heart);
-	item("Item_Magnet", Magnet);
 	item("Item_Glow",
 	     [](BitmapPainter& p)
 	     {

@@ -7,9 +7,9 @@
 
 /// The drop items' pictures, drawn in code on first use as the atlas "Items", one per item
 /// template and named after it: three experience gems growing in size and worth
-/// ("Item_Exp_Small" blue, "Item_Exp_Medium" green, "Item_Exp_Large" violet), the boss's chest
-/// ("Item_Chest"), a heart ("Item_Health") and a magnet ("Item_Magnet"). Each is centred on its
-/// middle and at most 0.64 world units across; the ground glow under them is "Item_Glow".
+/// ("Item_Exp_Small" blue, "Item_Exp_Medium" green, "Item_Exp_Large" violet) and the boss's chest
+/// ("Item_Chest"). Each is centred on its middle and at most 0.64 world units across; the ground
+/// glow under them is "Item_Glow".
 class ItemArt
 {
 public:

@@ -21,8 +21,7 @@ using Engine::Transform;
 namespace
 {
 /// The item templates; each is drawn by the picture of its name.
-constexpr const char* kItems[] = {"Item_Exp_Small", "Item_Exp_Medium", "Item_Exp_Large",
-                                  "Item_Chest",     "Item_Health",     "Item_Magnet"};
+constexpr const char* kItems[] = {"Item_Exp_Small", "Item_Exp_Medium", "Item_Exp_Large", "Item_Chest"};
 
 /// Wide enough to be touched by a pickup circle that just reaches it.
 constexpr float kTouchRadius = 0.25f;

@@ -23,12 +23,3 @@ DropItem* UtilItem::Spawn(std::string_view key, Engine::Vector3 worldPosition)
 	item->Init(key);
 	return item;
 }
-
-ItemKind UtilItem::KindOf(std::string_view key)
-{
-	if (key.starts_with("Item_Health_"))
-		return ItemKind::Health;
-	if (key.starts_with("Item_Magnet_"))
-		return ItemKind::Magnet;
-	return ItemKind::Experience;
-}

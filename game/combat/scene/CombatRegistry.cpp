@@ -23,6 +23,7 @@
 #include "game/combat/scene/UIManager.h"
 #include "game/combat/skills/RangeCircle.h"
 #include "game/combat/skills/SkillActions.h"
+#include "game/combat/skills/SkillArt.h"
 #include "game/combat/units/BossActor.h"
 #include "game/combat/units/HeroActor.h"
 #include "game/combat/units/MonsterActor.h"
@@ -55,6 +56,8 @@ void CombatRegistry::Register()
 	EffectObject::RegisterType();
 	GameConfig::RegisterType();
 	RangeCircle::RegisterType();
+	// Before any template names its sprites.
+	SkillArt::Register();
 	RangeCircle::RegisterTemplates();
 	UnitTemplates::Register();
 	DropItem::RegisterType();

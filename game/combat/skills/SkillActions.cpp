@@ -38,60 +38,80 @@
 
 namespace
 {
-void RegisterClasses()
+template <typename T> std::unique_ptr<SkillBase> Make(UnitActor* owner, std::string_view key, int level)
 {
-	SkillBase::RegisterClass<SkillAction_MonsterBaseAttack>("SkillAction_MonsterBaseAttack");
-	SkillBase::RegisterClass<SkillAction_MachineGun>("SkillAction_MachineGun");
-	SkillBase::RegisterClass<SkillAction_LightningOrb>("SkillAction_LightningOrb");
-	SkillBase::RegisterClass<SkillAction_InvisibleCloak>("SkillAction_InvisibleCloak");
-	SkillBase::RegisterClass<SkillAction_ExplosiveDevice>("SkillAction_ExplosiveDevice");
-	SkillBase::RegisterClass<SkillAction_VampireBrooch>("SkillAction_VampireBrooch");
-	SkillBase::RegisterClass<SkillAction_VitalPointDetector>("SkillAction_VitalPointDetector");
-	SkillBase::RegisterClass<SkillAction_EmergencyMedicalKit>("SkillAction_EmergencyMedicalKit");
-	SkillBase::RegisterClass<SkillAction_Dynamite>("SkillAction_Dynamite");
-	SkillBase::RegisterClass<SkillAction_ZombieBullet>("SkillAction_ZombieBullet");
-	SkillBase::RegisterClass<SkillAction_MedicalBook>("SkillAction_MedicalBook");
-	SkillBase::RegisterClass<SkillAction_BulletWeight>("SkillAction_BulletWeight");
-	SkillBase::RegisterClass<SkillAction_GunSpring>("SkillAction_GunSpring");
-	SkillBase::RegisterClass<SkillAction_BulletDurability>("SkillAction_BulletDurability");
-	SkillBase::RegisterClass<SkillAction_SideBullet>("SkillAction_SideBullet");
-	SkillBase::RegisterClass<SkillAction_BackBullet>("SkillAction_BackBullet");
-	SkillBase::RegisterClass<SkillAction_FrontBullet>("SkillAction_FrontBullet");
-	SkillBase::RegisterClass<SkillAction_SniperScope>("SkillAction_SniperScope");
-	SkillBase::RegisterClass<SkillAction_ResurrectionPill>("SkillAction_ResurrectionPill");
-	SkillBase::RegisterClass<SkillAction_HoneyBadgerClaws>("SkillAction_HoneyBadgerClaws");
-	SkillBase::RegisterClass<SkillAction_RagePotion>("SkillAction_RagePotion");
-	SkillBase::RegisterClass<SkillAction_WisePotion>("SkillAction_WisePotion");
-	SkillBase::RegisterClass<SkillAction_CrisisDetectionSensor>("SkillAction_CrisisDetectionSensor");
-	SkillBase::RegisterClass<SkillAction_Pedometer>("SkillAction_Pedometer");
-	SkillBase::RegisterClass<SkillAction_IronShield>("SkillAction_IronShield");
-	SkillBase::RegisterClass<SkillAction_ArtificialEye>("SkillAction_ArtificialEye");
-	SkillBase::RegisterClass<SkillAction_HunterGloves>("SkillAction_HunterGloves");
-	SkillBase::RegisterClass<SkillAction_MagneticField>("SkillAction_MagneticField");
-	SkillBase::RegisterClass<SkillAction_FlameShoes>("SkillAction_FlameShoes");
-	SkillBase::RegisterClass<SkillAction_CombatManual>("SkillAction_CombatManual");
-	SkillBase::RegisterClass<SkillAction_SimpleProj>("SkillAction_SimpleProj");
-	// The later actions go by their namespace and class name.
-	SkillBase::RegisterClass<Zelto::SkillAction_MachineGun>("Zelto.SkillAction_MachineGun");
-	SkillBase::RegisterClass<Zelto::SkillAction_Slaughterer>("Zelto.SkillAction_Slaughterer");
-	SkillBase::RegisterClass<Zelto::SkillAction_LightningLauncher>("Zelto.SkillAction_LightningLauncher");
-	SkillBase::RegisterClass<Zelto::SkillAction_Zeus>("Zelto.SkillAction_Zeus");
-	SkillBase::RegisterClass<Zelto::SkillAction_AdrenalineInjection>("Zelto.SkillAction_AdrenalineInjection");
-	SkillBase::RegisterClass<Zelto::SkillAction_SuperSoldierSerum>("Zelto.SkillAction_SuperSoldierSerum");
-	SkillBase::RegisterClass<Zelto::SkillAction_FlameShoes>("Zelto.SkillAction_FlameShoes");
-	SkillBase::RegisterClass<Zelto::SkillAction_MagmaBoots>("Zelto.SkillAction_MagmaBoots");
-	SkillBase::RegisterClass<Zelto::SkillAction_IronShields>("Zelto.SkillAction_IronShields");
-	SkillBase::RegisterClass<Zelto::SkillAction_SuperAlloyShields>("Zelto.SkillAction_SuperAlloyShields");
-	SkillBase::RegisterClass<Zelto::SkillAction_DistortionMagnet>("Zelto.SkillAction_DistortionMagnet");
-	SkillBase::RegisterClass<Zelto::SkillAction_Fluxor>("Zelto.SkillAction_Fluxor");
-	SkillBase::RegisterClass<Zelto::SkillAction_MedicalBandage>("Zelto.SkillAction_MedicalBandage");
-	SkillBase::RegisterClass<Zelto::SkillAction_Lumivex>("Zelto.SkillAction_Lumivex");
+	return std::make_unique<T>(owner, key, level);
 }
+
+struct Action
+{
+	std::string_view className;
+	std::unique_ptr<SkillBase> (*make)(UnitActor*, std::string_view, int);
+};
+
+// The skill action classes, by the name SkillLevel rows give them.
+constexpr Action kActions[] = {
+    {"SkillAction_MonsterBaseAttack", Make<SkillAction_MonsterBaseAttack>},
+    {"SkillAction_MachineGun", Make<SkillAction_MachineGun>},
+    {"SkillAction_LightningOrb", Make<SkillAction_LightningOrb>},
+    {"SkillAction_InvisibleCloak", Make<SkillAction_InvisibleCloak>},
+    {"SkillAction_ExplosiveDevice", Make<SkillAction_ExplosiveDevice>},
+    {"SkillAction_VampireBrooch", Make<SkillAction_VampireBrooch>},
+    {"SkillAction_VitalPointDetector", Make<SkillAction_VitalPointDetector>},
+    {"SkillAction_EmergencyMedicalKit", Make<SkillAction_EmergencyMedicalKit>},
+    {"SkillAction_Dynamite", Make<SkillAction_Dynamite>},
+    {"SkillAction_ZombieBullet", Make<SkillAction_ZombieBullet>},
+    {"SkillAction_MedicalBook", Make<SkillAction_MedicalBook>},
+    {"SkillAction_BulletWeight", Make<SkillAction_BulletWeight>},
+    {"SkillAction_GunSpring", Make<SkillAction_GunSpring>},
+    {"SkillAction_BulletDurability", Make<SkillAction_BulletDurability>},
+    {"SkillAction_SideBullet", Make<SkillAction_SideBullet>},
+    {"SkillAction_BackBullet", Make<SkillAction_BackBullet>},
+    {"SkillAction_FrontBullet", Make<SkillAction_FrontBullet>},
+    {"SkillAction_SniperScope", Make<SkillAction_SniperScope>},
+    {"SkillAction_ResurrectionPill", Make<SkillAction_ResurrectionPill>},
+    {"SkillAction_HoneyBadgerClaws", Make<SkillAction_HoneyBadgerClaws>},
+    {"SkillAction_RagePotion", Make<SkillAction_RagePotion>},
+    {"SkillAction_WisePotion", Make<SkillAction_WisePotion>},
+    {"SkillAction_CrisisDetectionSensor", Make<SkillAction_CrisisDetectionSensor>},
+    {"SkillAction_Pedometer", Make<SkillAction_Pedometer>},
+    {"SkillAction_IronShield", Make<SkillAction_IronShield>},
+    {"SkillAction_ArtificialEye", Make<SkillAction_ArtificialEye>},
+    {"SkillAction_HunterGloves", Make<SkillAction_HunterGloves>},
+    {"SkillAction_MagneticField", Make<SkillAction_MagneticField>},
+    {"SkillAction_FlameShoes", Make<SkillAction_FlameShoes>},
+    {"SkillAction_CombatManual", Make<SkillAction_CombatManual>},
+    {"SkillAction_SimpleProj", Make<SkillAction_SimpleProj>},
+    // The later actions go by their namespace and class name.
+    {"Zelto.SkillAction_MachineGun", Make<Zelto::SkillAction_MachineGun>},
+    {"Zelto.SkillAction_Slaughterer", Make<Zelto::SkillAction_Slaughterer>},
+    {"Zelto.SkillAction_LightningLauncher", Make<Zelto::SkillAction_LightningLauncher>},
+    {"Zelto.SkillAction_Zeus", Make<Zelto::SkillAction_Zeus>},
+    {"Zelto.SkillAction_AdrenalineInjection", Make<Zelto::SkillAction_AdrenalineInjection>},
+    {"Zelto.SkillAction_SuperSoldierSerum", Make<Zelto::SkillAction_SuperSoldierSerum>},
+    {"Zelto.SkillAction_FlameShoes", Make<Zelto::SkillAction_FlameShoes>},
+    {"Zelto.SkillAction_MagmaBoots", Make<Zelto::SkillAction_MagmaBoots>},
+    {"Zelto.SkillAction_IronShields", Make<Zelto::SkillAction_IronShields>},
+    {"Zelto.SkillAction_SuperAlloyShields", Make<Zelto::SkillAction_SuperAlloyShields>},
+    {"Zelto.SkillAction_DistortionMagnet", Make<Zelto::SkillAction_DistortionMagnet>},
+    {"Zelto.SkillAction_Fluxor", Make<Zelto::SkillAction_Fluxor>},
+    {"Zelto.SkillAction_MedicalBandage", Make<Zelto::SkillAction_MedicalBandage>},
+    {"Zelto.SkillAction_Lumivex", Make<Zelto::SkillAction_Lumivex>},
+};
 } // namespace
+
+std::vector<std::string_view> SkillActions::ClassNames()
+{
+	std::vector<std::string_view> names;
+	for (const Action& action : kActions)
+		names.push_back(action.className);
+	return names;
+}
 
 void SkillActions::Register()
 {
-	RegisterClasses();
+	for (const Action& action : kActions)
+		SkillBase::RegisterClass(std::string(action.className), action.make);
 	auto& registry = Engine::TypeRegistry::Instance();
 	registry.Register<SkillObject>();
 	SkillObjectDome::RegisterType();

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/animation/Animator.h"
+#include "game/combat/common/CombatUses.h"
 #include "game/combat/common/UtilTask.h"
 #include "game/combat/skills/MachineGunBurst.h"
 #include "game/combat/skills/RangeCircle.h"
@@ -240,6 +241,8 @@ Engine::Routine SkillBase::ChargeThenExecute(UnitRef target, Engine::Cancellatio
 
 void SkillBase::Execute(UnitActor* /*target*/)
 {
+	CombatUses::Count(CombatUses::Kind::Action, TableSkillLevelData->className());
+	CombatUses::Count(CombatUses::Kind::Condition, Korvo::Table::EnumName(TableSkillLevelData->condition()));
 	if (TableSkillLevelData->isAttack())
 		CountAttack();
 }

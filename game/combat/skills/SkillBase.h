@@ -88,6 +88,8 @@ public:
 	/// The SkillLevel row of (key, level); shared, owned by the table.
 	const Korvo::Table::TableSkillLevelData* TableSkillLevelData = nullptr;
 	int Level = 0;
+	/// Free for an action's own counting; the base neither reads nor writes it.
+	int Count = 0;
 	std::string SkillKey;
 
 protected:

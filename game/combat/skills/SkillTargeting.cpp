@@ -1,10 +1,8 @@
 #include "game/combat/skills/SkillTargeting.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
-#include "engine/Log.h"
 #include "engine/math/Mathf.h"
 #include "game/combat/scene/GameHierachy.h"
 #include "game/combat/scene/PoolManager.h"
@@ -90,19 +88,9 @@ PooledRef<RangeCircle> SkillTargeting::ShowRange(const Row& row, Engine::Transfo
                                                  Engine::Vector3 spawnPosition, Engine::Vector3 direction,
                                                  std::string_view skillKey)
 {
-	PoolManager::Pool* pool = PoolManager::Effect();
-	if (!pool)
-		return {};
 	const bool circle = row.rangeType() == RangeType::Circle;
-	RangeCircle* range = nullptr;
-	try
-	{
-		range = pool->Spawn<RangeCircle>(circle ? SkillPrefabs::RANGE_CIRCLE : SkillPrefabs::RANGE_BOX, parent);
-	}
-	catch (const std::exception& error)
-	{
-		Engine::Log::Error("skill '" + std::string(skillKey) + "': no range marker: " + error.what());
-	}
+	RangeCircle* range = RangeCircle::Spawn(circle ? SkillPrefabs::RANGE_CIRCLE : SkillPrefabs::RANGE_BOX, parent,
+	                                        "skill '" + std::string(skillKey) + "'");
 	if (!range)
 		return {};
 	const float time = row.chargingTime();
@@ -115,5 +103,5 @@ PooledRef<RangeCircle> SkillTargeting::ShowRange(const Row& row, Engine::Transfo
 		range->InitRectangle(Team::Player2, row.rangeX(), row.rangeY(), angle, time);
 	}
 	range->GetTransform()->SetPosition(spawnPosition);
-	return PooledRef<RangeCircle>(range, pool);
+	return PooledRef<RangeCircle>(range, PoolManager::Effect());
 }

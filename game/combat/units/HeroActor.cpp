@@ -15,7 +15,6 @@
 namespace
 {
 constexpr const char* kStartingAbility = "Ability_101";
-constexpr const char* kRebirthInvincibility = "Buff_Invincible";
 constexpr float kRebirthInvincibleSeconds = 3.0f;
 /// The depth part of a step, which the navigation on the XY plane does not use.
 constexpr float kStepDepth = -0.01666f;
@@ -177,5 +176,5 @@ void HeroActor::LateUpdate()
 void HeroActor::OnRebirth()
 {
 	if (buffStatus)
-		buffStatus->AddBuff(this, kRebirthInvincibility, kRebirthInvincibleSeconds, 0.0f);
+		buffStatus->AddBuff(this, kRebirthBuff, kRebirthInvincibleSeconds, 0.0f);
 }

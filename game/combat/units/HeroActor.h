@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/units/MonsterSpawner.h"
 #include "game/combat/units/UnitActor.h"
 
 /// The player's unit, spawned once per game from "Unit_1" on Player1 and tagged "Player". It moves
@@ -15,11 +16,17 @@
 class HeroActor : public UnitActor
 {
 public:
-	/// Set in the template: the attack-range circle (radius 1 at scale 1), the weapon sprite, and
-	/// the anchor buff effects are put under.
+	/// Set in the template: the attack-range circle (radius 1 at scale 1), the weapon sprite, the
+	/// spawner the rooms use to place waves around the hero, the anchor buff effects are put
+	/// under, and a direction marker the game does not read.
 	Engine::Ref<Engine::SpriteRenderer> rangeSprite;
 	Engine::Ref<Engine::SpriteRenderer> weaponRenderer;
+	Engine::Ref<MonsterSpawner> monsterSpawner;
 	Engine::Ref<Engine::Transform> offsetSkill;
+	Engine::Ref<Engine::Transform> dir;
+
+	/// The buff a rebirth gives the hero.
+	static constexpr std::string_view kRebirthBuff = "Buff_Invincible";
 
 	void SetCurrentHp(int hp) override;
 	void SetAlphaBlend(float value) override;

@@ -13,6 +13,7 @@
 #include "game/combat/common/GameConfig.h"
 #include "game/combat/common/IRunBridge.h"
 #include "game/combat/common/ShaderKeys.h"
+#include "game/combat/common/UtilRandom.h"
 #include "game/combat/scene/GamePause.h"
 #include "game/combat/scene/PoolManager.h"
 #include "game/combat/scene/UtilEffect.h"
@@ -86,6 +87,7 @@ void UnitActor::Init(std::string_view key, int level, Team team)
 	m_dead = false;
 	rebirthCount = 0;
 	StopCoroutine(m_rebirthRoutine);
+	StopDotDamage();
 	m_tableUnitData = Table::Unit::GetData(key);
 	if (!m_tableUnitData)
 	{
@@ -130,6 +132,45 @@ void UnitActor::Release()
 	m_hitBlendTween.Kill(true);
 	for (UnitEvent* event : {&onCritical, &onCriticalKill, &onKill, &onHit, &onDead})
 		event->Clear();
+	StopDotDamage();
+}
+
+void UnitActor::StartDotDamage(const Engine::GameObject* obj, UnitActor* source, int damage, bool /*isCritical*/,
+                               bool /*isExecution*/)
+{
+	if (IsHide || !obj)
+		return;
+	TickData& tick = m_tickTable[obj->GetName()];
+	m_dotDamage = damage;
+	tick.count += 1;
+	// Ticks that ended (this unit fell, or went back to its pool) start again at the next touch.
+	if (!tick.routine.IsRunning() && GetGameObject()->IsActiveInHierarchy())
+		tick.routine = StartCoroutine(DotTicks(UnitRef(source)));
+}
+
+void UnitActor::EndDotDamage(const Engine::GameObject* /*obj*/)
+{
+}
+
+Engine::Routine UnitActor::DotTicks(UnitRef source)
+{
+	while (UtilUnit::IsValid(this))
+	{
+		if (UnitActor* from = source.Get())
+		{
+			const bool critical = UtilRandom::Exam(from->stats.CriticalProb());
+			const int damage = critical ? UtilDamage::ToInt(from->stats.CriticalDamage() * m_dotDamage) : m_dotDamage;
+			TakeDamage(from, damage, critical, false, false);
+		}
+		co_await Engine::WaitSeconds(GameConfig::BlazeTicks());
+	}
+}
+
+void UnitActor::StopDotDamage()
+{
+	for (auto& [name, tick] : m_tickTable)
+		StopCoroutine(tick.routine);
+	m_tickTable.clear();
 }
 
 void UnitActor::InitSkill()

@@ -1,6 +1,7 @@
 // game/combat/units: the units: actors, registry, k-d tree, unit grid, stats in use, spawner.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,16 @@ public:
 	/// Rebirths used in this life; set back to 0 by Init.
 	int rebirthCount = 0;
 
+	/// The damage over time of one lasting projectile on this unit.
+	struct TickData
+	{
+		/// Touches counted.
+		int count = 0;
+		/// The tick routine; not running before the first touch.
+		Engine::RoutineHandle routine;
+	};
+	using TickTable = std::map<std::string, TickData, std::less<>>;
+
 	Team GetTeam() const { return m_team; }
 	virtual int GetLevel() const { return m_level; }
 	UnitState GetState() const { return m_state; }
@@ -139,6 +150,17 @@ public:
 	virtual UnitActor* GetNearEnemy();
 
 	void TakeDamage(UnitActor* source, int damage, bool isCritical, bool isExecution, bool isSiblicide) override;
+	/// A touch of the projectile object `obj`, counted under its name, with `damage` as the damage
+	/// of every tick from now on. Its first touch starts the ticks: at once, then every
+	/// GameConfig::BlazeTicks seconds of game time while this unit is valid, each critical by the
+	/// source's CriticalProb (then CriticalDamage times as much). A gone source deals nothing.
+	/// Nothing for a hidden unit or a missing object. The blow's own critical and execution flags
+	/// are not used: every tick rolls its own.
+	virtual void StartDotDamage(const Engine::GameObject* obj, UnitActor* source, int damage, bool isCritical,
+	                            bool isExecution);
+	/// The end of a touch: nothing, the ticks go on while the unit is valid.
+	void EndDotDamage(const Engine::GameObject* obj);
+	const TickTable& GetTickTable() const { return m_tickTable; }
 	virtual void TakeHeal(UnitActor* source, int heal);
 	/// The blow after its HP loss: damage counted for the run, then death or the hit reaction.
 	virtual void Hit(UnitActor* source, int damage, bool isSiblicide, DamageBit damageBit);
@@ -223,6 +245,9 @@ private:
 	Engine::Routine DeadComplete(UnitRef source);
 	Engine::Routine Knockback(Engine::Vector3 from, float knockback);
 	Engine::Routine RebirthAsync();
+	Engine::Routine DotTicks(UnitRef source);
+	/// Stops every projectile's ticks and forgets their touches.
+	void StopDotDamage();
 
 	static inline int s_currentInitialID = 0;
 
@@ -245,4 +270,8 @@ private:
 	Engine::RoutineHandle m_stateRoutine;
 	Engine::RoutineHandle m_rebirthRoutine;
 	Engine::Tween m_hitBlendTween;
+	/// The projectiles' damage over time, by projectile object name.
+	TickTable m_tickTable;
+	/// The damage of each projectile tick.
+	int m_dotDamage = 0;
 };

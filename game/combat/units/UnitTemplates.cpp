@@ -167,7 +167,8 @@ UnitActor* AddActor(GameObject* root, Kind kind)
 	}
 }
 
-/// The gun on its pivot, the range circle, the pickup circle and the spawner of monsters near it.
+/// The gun on its pivot, the range circle, the pickup circle, the spawner of monsters near it and
+/// the direction marker.
 void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 {
 	hero.offsetHand = Child("Hand", flip, {-0.12f, 0.32f, 0.0f});
@@ -184,6 +185,8 @@ void AddHeroParts(HeroActor& hero, Transform* root, Transform* flip)
 	auto* spawner = root->GetGameObject()->AddComponent<MonsterSpawner>();
 	spawner->minRadius = kSpawnMinRadius;
 	spawner->maxRadius = kSpawnMaxRadius;
+	hero.monsterSpawner = spawner;
+	hero.dir = Child("Dir", root);
 }
 
 /// UI units per world unit on a unit's HUD canvas.

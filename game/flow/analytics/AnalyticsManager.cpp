@@ -2,6 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/flow/analytics/Analytics/Time.h"
 #include "game/flow/analytics/LOG.h"
 #include "game/flow/analytics/LogEventSystem.h"
@@ -37,6 +38,7 @@ void AnalyticsManager::ReportFirstUserInteraction()
 {
 	if (PersistentData::FIRST_TOUCH_DONE())
 		return;
+	Engine::PreferencesTransaction transaction;
 	PersistentData::FIRST_TOUCH_DONE(true);
 	if (!PersistentData::FIRST_SESSION())
 	{

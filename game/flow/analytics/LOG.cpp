@@ -1,6 +1,7 @@
 #include "game/flow/analytics/LOG.h"
 
 #include "Korvo/DB/BaseTableAbilityData.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "game/flow/analytics/LogEventData.h"
 #include "game/flow/analytics/LogEventSystem.h"
@@ -84,12 +85,13 @@ int LOG::BOOSTER_LEVEL_3()
 
 int LOG::BOOSTER_LEVEL_SUM()
 {
-	return BOOSTER_LEVEL_1() + BOOSTER_LEVEL_2() + BOOSTER_LEVEL_3();
+	using Engine::Mathf::SaturatingAdd;
+	return SaturatingAdd(SaturatingAdd(BOOSTER_LEVEL_1(), BOOSTER_LEVEL_2()), BOOSTER_LEVEL_3());
 }
 
 std::string LOG::IS_BOOSTER_EARNED()
 {
-	return std::string(PersistentData::WIN_COUNT() + PersistentData::FAIL_COUNT() == 0 ? NOT_APPLYED : BOOSTER_EARNED);
+	return std::string(PersistentData::HAS_FINISHED_EVER() ? BOOSTER_EARNED : NOT_APPLYED);
 }
 
 void LOG::SetRunValueSources(std::function<int()> playerCurrentLevel, std::function<int()> currentRoomNumber)

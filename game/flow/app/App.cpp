@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/flow/analytics/LogEventSystem.h"
+#include "game/flow/app/DesignData.h"
 #include "game/flow/app/Title.h"
 
 void App::Awake()
@@ -27,11 +28,14 @@ void App::Awake()
 	application.SetTargetFrameRate(kTargetFrameRate);
 	application.SetRunInBackground(false);
 	Korvo::Table::Table::Init();
+	// Before the title, which is the first to store anything.
+	m_dataReady = DesignData::CheckOrFail();
 }
 
 void App::Start()
 {
-	Run("Title", [] { Title::Instance()->Init(); });
+	if (m_dataReady)
+		Run("Title", [] { Title::Instance()->Init(); });
 }
 
 void App::Update()

@@ -42,4 +42,7 @@ protected:
 
 private:
 	Engine::Routine LoadScene(std::string sceneName, std::function<void()> onSceneLoad);
+
+	/// False when the design data is broken: the run has failed and the title never starts.
+	bool m_dataReady = false;
 };

@@ -14,7 +14,7 @@ class GameScene
 public:
 	static constexpr const char* kData = "Scene/Game";
 	/// The view height in world units is twice this.
-	static constexpr float kOrthographicSize = 8.0f;
+	static constexpr float kOrthographicSize = 9.5f;
 	/// Canvas units per world unit of the floating texts, and their order over the units' HUDs.
 	static constexpr float kDamageUnitsPerWorldUnit = 100.0f;
 	static constexpr int kDamageTextOrder = 100;

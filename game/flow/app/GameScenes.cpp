@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "Korvo/Core/KorvoProgram.h"
 #include "Korvo/Services/KorvoSDK.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
@@ -56,6 +57,17 @@ void GameScenes::Register()
 		                               Engine::GameObject::Create("GameSystem")->AddComponent<GameSystem>();
 		                               Engine::GameObject::Create("Game")->AddComponent<Game>();
 	                               });
+}
+
+Engine::AppDescription GameScenes::Program()
+{
+	Engine::AppDescription app = Korvo::KorvoProgram::Describe(
+	    "korvo-game",
+	    "The game: a hero steered through the rooms of a chapter. Opens a window when a display is there.");
+	app.firstScene = kFirstScene;
+	app.registerContent = Register;
+	app.switches = Switches();
+	return app;
 }
 
 std::vector<Engine::AppSwitch> GameScenes::Switches()

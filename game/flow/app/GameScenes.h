@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/AppRunner.h"
 #include "engine/AppSwitch.h"
 
 /// The game's scenes: "Boot" (holds App), "Title" and "Game".
@@ -13,4 +14,6 @@ public:
 	static void Register();
 	/// The game's own command-line switches: "--test-mode".
 	static std::vector<Engine::AppSwitch> Switches();
+	/// The game program: its name, usage line, scenes and switches.
+	static Engine::AppDescription Program();
 };

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/flow/analytics/AnalyticsManager.h"
 #include "game/flow/analytics/FTUE.h"
 #include "game/flow/analytics/LOG.h"
@@ -54,7 +55,10 @@ Engine::Routine Title::TitleRoutine()
 	Korvo::FirebaseManager::Instance()->Initialize();
 	co_await WaitForAnalyticsService();
 
-	PersistentData::Initialize();
+	{
+		Engine::PreferencesTransaction transaction;
+		PersistentData::Initialize();
+	}
 	VolatileData::Initialize();
 	LogEventSystem::Initialize({"YES", "NO"});
 	LogEventSystem::AddModule(std::make_shared<LogEventFirebaseModule>());
@@ -63,18 +67,22 @@ Engine::Routine Title::TitleRoutine()
 		co_await Engine::WaitFrame();
 
 	AnalyticsManager::Instance();
-	PersistentData::UpdateSession();
-	if (PersistentData::SECOND_SESSION())
-		LOG::SECOND_SESSION_START();
-	if (PersistentData::FIRST_SESSION())
-		if (App* app = App::Instance())
-			app->GetGameObject()->AddComponent<AppSession>();
-	if (!PersistentData::IS_POSSIBLE_BOT_INIT())
 	{
-		PersistentData::IS_POSSIBLE_BOT_INIT(true);
-		USER_PROPERTY::IS_POSSIBLE_BOT(LOG::NOT_APPLYED);
+		// The session count and the first-launch flags are one launch.
+		Engine::PreferencesTransaction transaction;
+		PersistentData::UpdateSession();
+		if (PersistentData::SECOND_SESSION())
+			LOG::SECOND_SESSION_START();
+		if (PersistentData::FIRST_SESSION())
+			if (App* app = App::Instance())
+				app->GetGameObject()->AddComponent<AppSession>();
+		if (!PersistentData::IS_POSSIBLE_BOT_INIT())
+		{
+			PersistentData::IS_POSSIBLE_BOT_INIT(true);
+			USER_PROPERTY::IS_POSSIBLE_BOT(LOG::NOT_APPLYED);
+		}
+		FTUE::REPORT_IF_FIRST(LOG_VALUES::_01_Player_Launched_Game);
 	}
-	FTUE::REPORT_IF_FIRST(LOG_VALUES::_01_Player_Launched_Game);
 
 	App::Run("Game", [] { Game::Instance()->Init(); });
 }

@@ -14,7 +14,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/platform/Storage.h"
 #include "engine/ui/Button.h"
+#include "game/combat/common/CombatUses.h"
 #include "game/combat/common/Masks.h"
 #include "game/combat/common/Team.h"
 #include "game/combat/skills/RangeCircle.h"
@@ -60,6 +62,8 @@ constexpr float kProgress = 0.5f;
 /// how long it walks toward each point it picks.
 constexpr double kNoProgressSeconds = 40.0;
 constexpr double kWanderSeconds = 6.0;
+/// What of combat the launch used so far (CombatUses), rewritten after every run.
+constexpr const char* kUsesFile = "combat-uses.tsv";
 /// How far beyond a marker's edge the hero keeps out of it.
 constexpr float kDodgeMargin = 0.6f;
 
@@ -112,9 +116,10 @@ std::optional<Engine::Vector3> Refuge(const HeroActor& hero)
 	return std::nullopt;
 }
 
-/// How much a card is worth to the autoplay: new skills first while there is room, then their
-/// levels, then stats (health when hurt).
-float Worth(AbilityData& card, const HeroActor* hero)
+/// How much a card is worth to the autoplay: new skills first while there is room (the one it
+/// took fewest times in this launch first, so that its runs try other builds), then the levels of
+/// the skills it has (the deepest first, to reach their evolutions), then stats (health when hurt).
+float Worth(AbilityData& card, const HeroActor* hero, int timesTaken)
 {
 	const auto* row = card.TableAbilityData();
 	if (!row)
@@ -122,7 +127,11 @@ float Worth(AbilityData& card, const HeroActor* hero)
 	const float health = hero ? hero->stats[StatsType::Health].Value() : 0.0f;
 	const bool hurt = health > 0.0f && static_cast<float>(hero->CurrentHp()) / health < 0.5f;
 	if (row->type() == AbilityType::Skill)
-		return (card.Level == 0 ? 3.0f : 2.0f) + (card.IsEvoLevel() ? 1.5f : 0.0f);
+	{
+		if (card.Level == 0)
+			return 3.0f + 0.3f / static_cast<float>(1 + timesTaken);
+		return 2.0f + 0.1f * static_cast<float>(card.Level) + (card.IsEvoLevel() ? 1.5f : 0.0f);
+	}
 	const auto* next = card.GetTableAbilityLevelData(card.Level + 1);
 	const bool heals = next && next->stats().find("Health") != std::string::npos;
 	return heals && hurt ? 2.5f : 1.5f;
@@ -261,13 +270,17 @@ void AutoPlayer::Choose(UIAbilityChoicePopup& popup)
 	for (const auto& element : popup.uiElements)
 		if (element && element->GetGameObject()->IsActiveInHierarchy() && element->AbilityData())
 		{
-			const float worth = Worth(*element->AbilityData(), hero);
+			AbilityData& card = *element->AbilityData();
+			const auto taken = m_taken.find(card.Key);
+			const float worth = Worth(card, hero, taken == m_taken.end() ? 0 : taken->second);
 			if (worth > bestWorth)
 			{
 				best = element.Get();
 				bestWorth = worth;
 			}
 		}
+	if (best && best->AbilityData()->Level == 0)
+		++m_taken[best->AbilityData()->Key];
 	ClickAt(best);
 }
 
@@ -275,14 +288,16 @@ void AutoPlayer::Upgrade(UIUpgradePopup& popup)
 {
 	if (popup.unlockAllButton && popup.unlockAllButton->GetGameObject()->IsActiveInHierarchy())
 		return ClickAt(popup.unlockAllButton.Get());
-	// The cheapest upgrade the gold covers, until none is left; then play.
+	// The cheapest upgrade the gold covers, until none is left; then play. Only rows whose buy
+	// button a player can reach: clicking anything else would change nothing, for ever.
 	const int gold = UtilPrefs::GetInt("user.gold", 0);
 	const UIUpgradeElement* cheapest = nullptr;
 	int lowest = std::numeric_limits<int>::max();
 	for (const auto& element : popup.uiElements)
 	{
 		const auto* row = element ? element->TableUpgradeData() : nullptr;
-		if (!row || UtilUpgrade::IsMaxLevel(row))
+		if (!row || UtilUpgrade::IsMaxLevel(row) || !element->button ||
+		    !element->button->GetGameObject()->IsActiveInHierarchy() || !element->button->interactable)
 			continue;
 		const int cost = UtilUpgrade::GetCost(row);
 		if (cost <= gold && cost < lowest)
@@ -314,6 +329,8 @@ void AutoPlayer::Finish(UIGameResultPopup& popup)
 		std::cout << ResultLine(++m_completed, won, chapter, played, manager ? manager->userLevel : 0,
 		                        UtilPrefs::GetInt("user.gold", 0))
 		          << std::endl;
+		if (const auto path = Engine::Storage::PathOf(kUsesFile))
+			Engine::Storage::WriteAtomically(*path, CombatUses::ToText());
 		if (runs > 0 && m_completed >= runs)
 		{
 			Engine::Application::Instance().Quit();

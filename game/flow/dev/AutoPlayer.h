@@ -1,6 +1,7 @@
 // game/flow/dev: developer tools: test panel, statistics, autoplay.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -24,8 +25,9 @@ class UIUpgradePopup;
 /// Plays the game as a player would, through the input alone: it steers the hero toward the
 /// nearest enemy, keeps it at shooting distance, backs off when hurt, walks to the open exit,
 /// takes the card it judges best, buys upgrades and confirms the result. It lives across scene
-/// loads; after each run it prints one result line, and after `runs` of them (0: no end) it ends
-/// the program.
+/// loads; after each run it prints one result line and writes what of combat the launch has used
+/// so far to "combat-uses.tsv" in the data folder (CombatUses::ToText), and after `runs` of them
+/// (0: no end) it ends the program.
 class AutoPlayer : public Engine::Component
 {
 public:
@@ -63,6 +65,8 @@ private:
 	std::optional<Engine::Vector2> Unstuck(const HeroActor& hero, std::optional<Engine::Vector2> steer);
 
 	std::shared_ptr<AutoPlayInput> m_input;
+	/// How often each ability was taken new in this launch, by Ability key.
+	std::map<std::string, int, std::less<>> m_taken;
 	Engine::Ref<UIGameResultPopup> m_reported;
 	int m_completed = 0;
 	/// Real time before which no new tap is made, so that every screen has settled first.

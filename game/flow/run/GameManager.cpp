@@ -7,6 +7,7 @@
 #include "Korvo/Util/ListExtensions.h"
 #include "Korvo/Util/Util.h"
 #include "engine/Log.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/combat/common/IRunBridge.h"
 #include "game/combat/common/UtilRandom.h"
 #include "game/combat/units/UnitActor.h"
@@ -87,12 +88,15 @@ Engine::Routine GameManager::LevelUpRoutine()
 	{
 		userExp -= UtilPlayer::FindNeedExp(userLevel);
 		UserLevel(userLevel + 1);
-		if (userLevel > PersistentData::HIGHEST_INGAME_LEVEL())
 		{
-			PersistentData::HIGHEST_INGAME_LEVEL(userLevel);
-			USER_PROPERTY::HIGHEST_INGAME_LEVEL(userLevel);
+			Engine::PreferencesTransaction transaction;
+			if (userLevel > PersistentData::HIGHEST_INGAME_LEVEL())
+			{
+				PersistentData::HIGHEST_INGAME_LEVEL(userLevel);
+				USER_PROPERTY::HIGHEST_INGAME_LEVEL(userLevel);
+			}
+			FTUE::REPORT_IF_FIRST(LOG_VALUES::_06_First_Level_Up);
 		}
-		FTUE::REPORT_IF_FIRST(LOG_VALUES::_06_First_Level_Up);
 		std::vector<AbilityData*> cards = GetRecommendAbilities();
 		if (!cards.empty())
 			co_await Choose(std::move(cards));

@@ -6,7 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/combat/units/UnitManager.h"
 #include "game/combat/units/UtilUnit.h"
 #include "game/flow/analytics/FTUE.h"
@@ -32,7 +34,9 @@ Room* GameSystem::CurrentRoom() const
 
 void GameSystem::StartGame()
 {
-	PersistentData::PLAY_COUNT(PersistentData::PLAY_COUNT() + 1);
+	// The play count, the funnel steps and the first room's records are one start.
+	Engine::PreferencesTransaction transaction;
+	PersistentData::PLAY_COUNT(Engine::Mathf::SaturatingAdd(PersistentData::PLAY_COUNT(), 1));
 	const int playCount = PersistentData::PLAY_COUNT();
 	USER_PROPERTY::TOTAL_COUNT_PLAY(playCount);
 	if (FTUE::IS_FIRST(LOG_VALUES::_04_First_Game_Started))

@@ -139,7 +139,7 @@ void Room::StartRoom()
 		if (SkillObjectShield* shield = Engine::Runtime::Instance().FindObjectOfType<SkillObjectShield>())
 			shield->ResetTrail();
 		hero->UseActiveSkill(ActiveCondition::ConditionRoomArrival, hero);
-		m_spawner = hero->GetComponent<MonsterSpawner>();
+		m_spawner = hero->monsterSpawner;
 	}
 	StartKillCount = CurrentKillCount();
 	// The room's damage is counted from here and reported when the hero leaves through the exit.

@@ -1,5 +1,8 @@
 #include "game/flow/save/PersistentData.h"
 
+#include <cstdint>
+
+#include "engine/math/Mathf.h"
 #include "game/flow/analytics/USER_PROPERTY.h"
 #include "game/flow/save/UtilPrefs.h"
 
@@ -109,7 +112,8 @@ void PersistentData::FAIL_COUNT(int count)
 
 bool PersistentData::HAS_FINISHED_EVER()
 {
-	return WIN_COUNT() + FAIL_COUNT() > 0;
+	// In 64 bits: two counts near the int limit must not overflow into "never finished".
+	return static_cast<int64_t>(WIN_COUNT()) + FAIL_COUNT() > 0;
 }
 
 int PersistentData::HIGHEST_ROOM_LEVEL_TRY()
@@ -201,7 +205,7 @@ void PersistentData::Initialize()
 
 void PersistentData::UpdateSession()
 {
-	SESSION_COUNT(SESSION_COUNT() + 1);
+	SESSION_COUNT(Engine::Mathf::SaturatingAdd(SESSION_COUNT(), 1));
 }
 
 void PersistentData::RecordResult(bool cleared, int roomLevel, int chapter)
@@ -216,13 +220,13 @@ void PersistentData::RecordResult(bool cleared, int roomLevel, int chapter)
 	}
 	if (cleared)
 	{
-		WIN_COUNT(WIN_COUNT() + 1);
+		WIN_COUNT(Engine::Mathf::SaturatingAdd(WIN_COUNT(), 1));
 		USER_PROPERTY::TOTAL_COUNT_CLEAR(WIN_COUNT());
 		HIGHEST_ROOM_LEVEL_TRY(1);
 	}
 	else
 	{
-		FAIL_COUNT(FAIL_COUNT() + 1);
+		FAIL_COUNT(Engine::Mathf::SaturatingAdd(FAIL_COUNT(), 1));
 		USER_PROPERTY::TOTAL_COUNT_FAIL(FAIL_COUNT());
 	}
 }

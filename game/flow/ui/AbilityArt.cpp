@@ -227,6 +227,121 @@ void LaterSkillIcons(Engine::SpriteAtlas& atlas)
 	     });
 }
 
+/// The kit of the hero's belt: vials, pills, potions and gadgets.
+void KitIcons(Engine::SpriteAtlas& atlas)
+{
+	const Color tile = Rgb(214, 104, 44);
+	const Color potion = Rgb(60, 90, 160);
+	const Color poison = Rgb(120, 220, 80);
+	Icon(atlas, "Icon_Skill_120", Rgb(50, 110, 50),
+	     [&](BitmapPainter& p)
+	     {
+		     p.FillRect({54, 76, 20, 26}, kWhite, 4);
+		     p.FillCircle({64, 52}, 30, kWhite);
+		     p.FillCircle({64, 52}, 24, poison);
+		     p.FillCircle({56, 58}, 6, Rgb(200, 255, 170));
+		     p.FillRect({52, 100, 24, 10}, kInk, 3);
+	     });
+	Icon(atlas, "Icon_Skill_121", tile,
+	     [](BitmapPainter& p)
+	     {
+		     p.StrokeCircle({64, 64}, 40, 8, kInk);
+		     p.StrokeCircle({64, 64}, 20, 6, Rgb(220, 40, 40));
+		     p.StrokeLine({64, 14}, {64, 44}, 6, kInk);
+		     p.StrokeLine({64, 84}, {64, 114}, 6, kInk);
+		     p.StrokeLine({14, 64}, {44, 64}, 6, kInk);
+		     p.StrokeLine({84, 64}, {114, 64}, 6, kInk);
+		     p.FillCircle({64, 64}, 6, Rgb(220, 40, 40));
+	     });
+	Icon(atlas, "Icon_Skill_122", Rgb(70, 110, 80),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillCircle({64, 66}, 30, Rgb(170, 210, 150));
+		     p.FillCircle({52, 72}, 7, kInk);
+		     p.FillCircle({76, 72}, 7, kInk);
+		     p.FillRect({50, 46, 28, 8}, kInk, 3);
+		     for (const Vector2 at : {Vector2{64, 114}, Vector2{64, 16}, Vector2{14, 66}, Vector2{114, 66}})
+			     p.FillCircle(at, 7, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_123", Rgb(150, 60, 150),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({30, 48, 68, 32}, kWhite, 16);
+		     p.FillRect({64, 48, 34, 32}, Rgb(240, 90, 120), 16);
+		     p.FillRect({60, 48, 12, 32}, Rgb(240, 90, 120));
+		     p.FillPolygon({{64, 118}, {56, 100}, {72, 100}}, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_124", Rgb(90, 70, 50),
+	     [](BitmapPainter& p)
+	     {
+		     for (float x : {40.0f, 64.0f, 88.0f})
+			     p.FillPolygon({{x - 10, 26}, {x + 4, 26}, {x + 12, 104}}, kWhite);
+		     p.FillRect({22, 18, 84, 14}, kInk, 6);
+	     });
+	Icon(atlas, "Icon_Skill_125", Rgb(170, 40, 50),
+	     [&](BitmapPainter& p)
+	     {
+		     p.FillCircle({64, 52}, 32, kWhite);
+		     p.FillCircle({64, 52}, 26, Rgb(230, 50, 50));
+		     p.FillRect({54, 80, 20, 24}, kWhite, 4);
+		     p.FillRect({50, 100, 28, 10}, kInk, 3);
+		     p.FillPolygon({{50, 40}, {78, 40}, {64, 70}}, kGold);
+	     });
+	Icon(atlas, "Icon_Skill_126", potion,
+	     [](BitmapPainter& p)
+	     {
+		     p.FillCircle({64, 52}, 32, kWhite);
+		     p.FillCircle({64, 52}, 26, Rgb(80, 160, 255));
+		     p.FillRect({54, 80, 20, 24}, kWhite, 4);
+		     p.FillRect({50, 100, 28, 10}, kInk, 3);
+		     p.FillPolygon(StarPoints({64, 52}, 16, 7), kGold);
+	     });
+	Icon(atlas, "Icon_Skill_127", tile,
+	     [](BitmapPainter& p)
+	     {
+		     p.FillPolygon({{64, 110}, {16, 24}, {112, 24}}, kInk);
+		     p.FillPolygon({{64, 98}, {28, 32}, {100, 32}}, Rgb(255, 210, 40));
+		     p.FillRect({59, 56, 10, 30}, kInk, 3);
+		     p.FillCircle({64, 44}, 6, kInk);
+	     });
+	Icon(atlas, "Icon_Skill_128", Rgb(60, 120, 150),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillEllipse({48, 80}, {16, 24}, kWhite);
+		     p.FillEllipse({82, 48}, {16, 24}, kWhite);
+		     for (float x : {38.0f, 48.0f, 58.0f})
+			     p.FillCircle({x, 110}, 4, kWhite);
+		     for (float x : {72.0f, 82.0f, 92.0f})
+			     p.FillCircle({x, 80}, 4, kWhite);
+	     });
+	Icon(atlas, "Icon_Skill_129", Rgb(40, 60, 110),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillEllipse({64, 64}, {48, 28}, kWhite);
+		     p.FillCircle({64, 64}, 20, Rgb(60, 200, 220));
+		     p.FillCircle({64, 64}, 9, kInk);
+		     p.FillCircle({70, 70}, 4, kWhite);
+	     });
+	Icon(atlas, "Icon_Skill_130", Rgb(120, 80, 40),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({36, 20, 56, 60}, Rgb(160, 110, 60), 18);
+		     for (float x : {40.0f, 56.0f, 72.0f})
+			     p.FillRect({x, 70, 14, 40}, Rgb(160, 110, 60), 7);
+		     p.FillRect({36, 20, 56, 14}, kInk, 4);
+		     p.FillPolygon({{88, 70}, {108, 90}, {92, 96}}, kWhite);
+	     });
+	Icon(atlas, "Icon_Skill_131", Rgb(110, 60, 40),
+	     [](BitmapPainter& p)
+	     {
+		     p.FillRect({24, 24, 80, 84}, Rgb(140, 40, 40), 8);
+		     p.FillRect({30, 30, 68, 72}, Rgb(240, 225, 200), 4);
+		     for (float y : {46.0f, 60.0f, 74.0f, 88.0f})
+			     p.FillRect({38, y, 52, 6}, kInk, 2);
+		     p.FillPolygon(StarPoints({96, 30}, 18, 8), kGold);
+	     });
+}
+
 void StatIcons(Engine::SpriteAtlas& atlas)
 {
 	const Color tile = Rgb(36, 126, 150);
@@ -314,6 +429,7 @@ std::shared_ptr<Engine::SpriteAtlas> Build()
 	auto atlas = std::make_shared<Engine::SpriteAtlas>(std::string(AbilityArt::kAtlasName));
 	SkillIcons(*atlas);
 	LaterSkillIcons(*atlas);
+	KitIcons(*atlas);
 	StatIcons(*atlas);
 	Panel(*atlas, AbilityArt::kStatPanel, Rgb(20, 60, 80), Rgb(44, 130, 160));
 	Panel(*atlas, AbilityArt::kSkillPanel, Rgb(90, 40, 16), Rgb(196, 110, 50));

@@ -28,7 +28,15 @@ namespace
 const Color kBackdrop{0.04f, 0.04f, 0.09f, 0.82f};
 const Color kTitle = Engine::Rgb(255, 214, 90);
 const Color kLabel = Engine::Rgb(210, 215, 230);
-constexpr Vector2 kCardSize{960.0f, 300.0f};
+constexpr Vector2 kCardSize{960.0f, 270.0f};
+// Heights on the 1920-unit canvas. Everything stays below the heads-up display (the top 290) and no
+// card lies under the thumb's rest on the joystick (the middle of the screen's lower quarter,
+// -480), where the status rows are instead.
+constexpr float kTitleY = 600.0f;
+constexpr float kFirstCardY = 395.0f;
+constexpr float kCardStep = 300.0f;
+constexpr float kSkillsY = -415.0f;
+constexpr float kStatsY = -545.0f;
 
 RectTransform* RectOf(GameObject* object)
 {
@@ -121,11 +129,11 @@ template <typename Element> Element* Card(Transform* parent, int index, float y)
 		element->evoSprite = AbilityArt::Get(AbilityArt::kEvoPanel);
 	}
 	Transform* at = card->GetTransform();
-	element->abilityIcon = Picture(Place(at, "Icon", {-330.0f, 0.0f}, {220.0f, 220.0f}), {});
+	element->abilityIcon = Picture(Place(at, "Icon", {-330.0f, 0.0f}, {200.0f, 200.0f}), {});
 	element->abilityName = Label(Place(at, "Name", {130.0f, 92.0f}, {640.0f, 70.0f}), {}, 50.0f, TextAnchor::MiddleLeft,
 	                             Color::White(), Engine::Font::Style::Bold);
 	element->abilityDesc =
-	    Label(Place(at, "Description", {130.0f, -82.0f}, {640.0f, 110.0f}), {}, 34.0f, TextAnchor::UpperLeft, kLabel);
+	    Label(Place(at, "Description", {130.0f, -78.0f}, {640.0f, 104.0f}), {}, 34.0f, TextAnchor::UpperLeft, kLabel);
 	element->UIFillAmount = Stars(at);
 	auto* button = card->AddComponent<Engine::Button>();
 	button->targetGraphic = background;
@@ -142,7 +150,7 @@ template <typename Element> std::vector<Engine::Ref<Element>> Cards(Transform* p
 {
 	std::vector<Engine::Ref<Element>> cards;
 	for (int i = 0; i < AbilityChoiceTemplates::kCardSlots; ++i)
-		cards.emplace_back(Card<Element>(parent, i, 180.0f - i * 330.0f));
+		cards.emplace_back(Card<Element>(parent, i, kFirstCardY - i * kCardStep));
 	return cards;
 }
 
@@ -188,10 +196,10 @@ GameObject* BuildChoice(Transform* parent)
 	GameObject* root = Backdrop(parent, "UIAbilityChoicePopup");
 	auto* popup = root->AddComponent<UIAbilityChoicePopup>();
 	Transform* at = root->GetTransform();
-	Label(Place(at, "Title", {0.0f, 770.0f}, {1000.0f, 130.0f}), "LEVEL UP!", 84.0f, TextAnchor::MiddleCenter, kTitle,
+	Label(Place(at, "Title", {0.0f, kTitleY}, {1000.0f, 110.0f}), "LEVEL UP!", 84.0f, TextAnchor::MiddleCenter, kTitle,
 	      Engine::Font::Style::Bold);
-	popup->uiStatusSkill = StatusRow(at, "SKILLS", 600.0f);
-	popup->uiStatusStats = StatusRow(at, "STATS", 460.0f);
+	popup->uiStatusSkill = StatusRow(at, "SKILLS", kSkillsY);
+	popup->uiStatusStats = StatusRow(at, "STATS", kStatsY);
 	popup->uiElements = Cards<UIAbilityChoiceElement>(at);
 	Reroll(popup, at);
 	return root;
@@ -204,7 +212,7 @@ GameObject* BuildSpecialChoice(Transform* parent)
 	Transform* at = root->GetTransform();
 	const auto banner = [at](std::string name, std::string text)
 	{
-		GameObject* object = Place(at, std::move(name), {0.0f, 700.0f}, {1000.0f, 140.0f});
+		GameObject* object = Place(at, std::move(name), {0.0f, kTitleY}, {1000.0f, 110.0f});
 		Label(object, std::move(text), 80.0f, TextAnchor::MiddleCenter, kTitle, Engine::Font::Style::Bold);
 		return object;
 	};

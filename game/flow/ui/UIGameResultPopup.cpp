@@ -6,6 +6,8 @@
 
 #include "Korvo/Util/Util.h"
 #include "engine/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "game/flow/analytics/FTUE.h"
 #include "game/flow/analytics/LOG.h"
 #include "game/flow/analytics/LOG_VALUES.h"
@@ -95,6 +97,8 @@ void UIGameResultPopup::Build()
 		return;
 	}
 	m_built = true;
+	// The result, its gold and the next chapter are one record: a kill keeps all or none.
+	Engine::PreferencesTransaction transaction;
 	GameManager* manager = GameManager::Instance();
 	const bool cleared = m_resultType == ResultType::Win;
 	const int chapter = LOG::CURRENT_CHAPTER_NUMBER();
@@ -110,7 +114,7 @@ void UIGameResultPopup::Build()
 		Engine::Log::Error("UIGameResultPopup: no GameManager in the scene; the gold and chapter stay as they are");
 		return;
 	}
-	manager->Gold->SetValue(*manager->Gold + m_level * kGoldPerRoomLevel);
+	manager->Gold->SetValue(Engine::Mathf::SaturatingAdd(*manager->Gold, m_level * kGoldPerRoomLevel));
 	if (cleared)
 		manager->Chapter->SetValue(std::clamp(chapter + 1, 1, kLastChapter));
 }

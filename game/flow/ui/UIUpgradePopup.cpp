@@ -5,6 +5,7 @@
 
 #include "Korvo/DB/Table.h"
 #include "Korvo/Util/Util.h"
+#include "engine/platform/PreferencesTransaction.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/tween/Tweens.h"
 #include "game/flow/analytics/LOG.h"
@@ -14,6 +15,14 @@
 #include "game/flow/ui/UIPopupManager.h"
 
 using Korvo::Table::TableUpgradeData;
+
+namespace
+{
+bool IsUpgradeKey(std::string_view key)
+{
+	return std::ranges::find(UtilUpgrade::kKeys, key) != std::end(UtilUpgrade::kKeys);
+}
+} // namespace
 
 UIUpgradePopup* UIUpgradePopup::SetOnClose(std::function<void()> callback)
 {
@@ -75,6 +84,8 @@ void UIUpgradePopup::OnPlayClick()
 
 void UIUpgradePopup::OnUnlockAllClick()
 {
+	// All first levels or none: a kill half-way must not leave rows locked for good.
+	Engine::PreferencesTransaction transaction;
 	for (std::string_view key : UtilUpgrade::kKeys)
 	{
 		const TableUpgradeData* row = Korvo::Table::Table::Upgrade::GetData(key);
@@ -99,9 +110,10 @@ void UIUpgradePopup::OnUpgradeHandle(const Upgrade& message)
 bool UIUpgradePopup::Buy(const TableUpgradeData& row)
 {
 	GameManager* manager = GameManager::Instance();
-	const bool known = std::ranges::find(UtilUpgrade::kKeys, row.Key()) != std::end(UtilUpgrade::kKeys);
-	if (!manager || !known || UtilUpgrade::IsMaxLevel(&row))
+	if (!manager || !IsUpgradeKey(row.Key()) || UtilUpgrade::IsMaxLevel(&row))
 		return false;
+	// The price and the level it buys are one write.
+	Engine::PreferencesTransaction transaction;
 	const int level = UtilUpgrade::GetLevel(&row);
 	if (level > 0)
 	{
@@ -127,19 +139,17 @@ void UIUpgradePopup::FlashGold()
 	              .SetUnscaledTime();
 }
 
-bool UIUpgradePopup::AllLocked() const
+bool UIUpgradePopup::AnyLocked() const
 {
-	bool anyRow = false;
-	for (const Engine::Ref<UIUpgradeElement>& element : uiElements)
-	{
-		if (!element || !element->TableUpgradeData())
-			continue;
-		anyRow = true;
-		if (element->IsUnlocked())
-			return false;
-	}
-	// With no row at all there is nothing to unlock, and the play button must stay reachable.
-	return anyRow;
+	// Not only when all are locked: stored levels of 0 or less beside opened ones (an older
+	// interrupted unlock, an edited store) would leave rows that nothing could open. With no row
+	// at all, or only rows of no upgrade the button can open, the play button stays reachable.
+	return std::ranges::any_of(uiElements,
+	                           [](const Engine::Ref<UIUpgradeElement>& element)
+	                           {
+		                           const auto* row = element ? element->TableUpgradeData() : nullptr;
+		                           return row && IsUpgradeKey(row->Key()) && !element->IsUnlocked();
+	                           });
 }
 
 void UIUpgradePopup::Refresh(bool animation)
@@ -147,9 +157,9 @@ void UIUpgradePopup::Refresh(bool animation)
 	for (const Engine::Ref<UIUpgradeElement>& element : uiElements)
 		if (element && element->TableUpgradeData())
 			element->Refresh();
-	const bool allLocked = AllLocked();
-	Korvo::Util::SetActive(locked.Get(), allLocked);
-	Korvo::Util::SetActive(unlocked.Get(), !allLocked);
+	const bool anyLocked = AnyLocked();
+	Korvo::Util::SetActive(locked.Get(), anyLocked);
+	Korvo::Util::SetActive(unlocked.Get(), !anyLocked);
 
 	GameManager* manager = GameManager::Instance();
 	const int now = manager ? static_cast<int>(*manager->Gold) : 0;

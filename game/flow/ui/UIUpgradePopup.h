@@ -64,7 +64,8 @@ private:
 	bool Buy(const Korvo::Table::TableUpgradeData& row);
 	void FlashGold();
 	void HookButtons();
-	bool AllLocked() const;
+	/// Whether an upgrade row is still locked: the unlock-all panel is shown then.
+	bool AnyLocked() const;
 
 	Analytics::Time m_upgradeTimeSpan;
 	std::function<void()> onClose;

@@ -7,7 +7,6 @@
 namespace
 {
 constexpr const char* kHideEffect = "Effect_Hide";
-constexpr const char* kInvisible = "Buff_Invisible";
 } // namespace
 
 void SkillAction_InvisibleCloak::Execute(UnitActor* target)
@@ -16,7 +15,7 @@ void SkillAction_InvisibleCloak::Execute(UnitActor* target)
 	if (!target)
 		return;
 	UtilEffect::Spawn(kHideEffect, target->GetTransform(), target->GetPosition());
-	AddOwnerBuff(kInvisible);
+	AddOwnerBuff(kBuff);
 }
 
 int SkillAction_InvisibleCloak::Duration() const

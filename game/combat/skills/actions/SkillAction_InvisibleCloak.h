@@ -9,6 +9,9 @@ class SkillAction_InvisibleCloak : public SkillBase
 public:
 	using SkillBase::SkillBase;
 
+	/// The buff it gives.
+	static constexpr std::string_view kBuff = "Buff_Invisible";
+
 	void Execute(UnitActor* target) override;
 	/// The buff's time in milliseconds.
 	int Duration() const;

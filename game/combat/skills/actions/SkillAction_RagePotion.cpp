@@ -2,11 +2,6 @@
 
 #include "game/combat/units/UnitActor.h"
 
-namespace
-{
-constexpr const char* kBerserk = "Buff_Berserk_1";
-} // namespace
-
 void SkillAction_RagePotion::Execute(UnitActor* target)
 {
 	SkillBase::Execute(target);
@@ -15,5 +10,5 @@ void SkillAction_RagePotion::Execute(UnitActor* target)
 
 void SkillAction_RagePotion::OnCriticalKill(UnitActor* /*target*/)
 {
-	AddOwnerBuff(kBerserk);
+	AddOwnerBuff(kBuff);
 }

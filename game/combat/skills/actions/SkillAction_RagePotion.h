@@ -9,6 +9,9 @@ class SkillAction_RagePotion : public SkillBase
 public:
 	using SkillBase::SkillBase;
 
+	/// The buff it gives.
+	static constexpr std::string_view kBuff = "Buff_Berserk_1";
+
 	void Execute(UnitActor* target) override;
 	void OnCriticalKill(UnitActor* target);
 };

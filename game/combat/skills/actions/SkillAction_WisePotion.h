@@ -9,5 +9,8 @@ class SkillAction_WisePotion : public SkillBase
 public:
 	using SkillBase::SkillBase;
 
+	/// The buff it gives.
+	static constexpr std::string_view kBuff = "Buff_Berserk_1";
+
 	void Execute(UnitActor* target) override;
 };

@@ -1,0 +1,18 @@
+#include "engine/platform/PreferencesTransaction.h"
+
+#include "engine/platform/Preferences.h"
+
+namespace Engine
+{
+
+PreferencesTransaction::PreferencesTransaction()
+{
+	Preferences::Begin();
+}
+
+PreferencesTransaction::~PreferencesTransaction()
+{
+	Preferences::Commit();
+}
+
+} // namespace Engine
