@@ -13,9 +13,8 @@
 namespace Korvo::Table
 {
 
-/// The columns of the table Item. Drop items, templates of the Unit pool. What value gives goes by the key:
-/// Item_Health_ heals that much HP, Item_Magnet_ pulls every item lying in the room to the hero, every other item
-/// (gems, chests) is that much experience times (1 + the picker's ExpBonus).
+/// The columns of the table Item. Drop items, templates of the Unit pool. Every item is value experience times (1 + the
+/// picker's ExpBonus), whatever its key.
 class BaseTableItemData : public ITableData
 {
 public:
