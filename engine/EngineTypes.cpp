@@ -195,7 +195,8 @@ void RegisterRendering(TypeRegistry& registry)
 	    .Field("color", &Renderer::color)
 	    .Field<SortingLayerName>("sortingLayerName",
 	                             [](Renderer& r, SortingLayerName v) { r.sortingLayerName = std::move(v.value); })
-	    .Field("sortingOrder", &Renderer::sortingOrder);
+	    .Field("sortingOrder", &Renderer::sortingOrder)
+	    .Field("renderQueue", &Renderer::renderQueue);
 	registry.Register<SpriteRenderer, Renderer>("SpriteRenderer")
 	    .Field("sprite", &SpriteRenderer::sprite)
 	    .Field("flipX", &SpriteRenderer::flipX)

@@ -1,5 +1,7 @@
 #include "engine/TypeInfo.h"
 
+#include <algorithm>
+
 #include "engine/FieldCodec.h"
 #include "engine/Object.h"
 #include "engine/TypeName.h"
@@ -101,6 +103,42 @@ bool TypeInfo::ReadRecordFields(const nlohmann::json& fields, void* record, Fiel
 	// Records have no bases, so every field belongs to this type and takes the record as it is.
 	return ReadFields(
 	    fields, [record](const TypeInfo&) { return record; }, reader, error);
+}
+
+std::vector<std::string> TypeInfo::FieldNames() const
+{
+	std::vector<std::string> names = m_base ? m_base->FieldNames() : std::vector<std::string>();
+	for (const FieldInfo& field : m_fields)
+		if (std::find(names.begin(), names.end(), field.name) == names.end())
+			names.push_back(field.name);
+	return names;
+}
+
+void* TypeInfo::OwnerPart(const TypeInfo& owner, void* self, bool isObject)
+{
+	if (!isObject)
+		return self;
+	return owner.m_fromObject ? owner.m_fromObject(static_cast<Object*>(self)) : nullptr;
+}
+
+std::any TypeInfo::GetFieldValue(std::string_view name, const void* self, bool isObject) const
+{
+	const TypeInfo* owner = nullptr;
+	const FieldInfo* field = self ? FindField(name, &owner) : nullptr;
+	if (!field || !field->get)
+		return {};
+	const void* part = OwnerPart(*owner, const_cast<void*>(self), isObject);
+	return part ? field->get(part) : std::any();
+}
+
+bool TypeInfo::SetFieldValue(std::string_view name, void* self, bool isObject, const std::any& value) const
+{
+	const TypeInfo* owner = nullptr;
+	const FieldInfo* field = self ? FindField(name, &owner) : nullptr;
+	if (!field || !field->assign)
+		return false;
+	void* part = OwnerPart(*owner, self, isObject);
+	return part && field->assign(part, value);
 }
 
 } // namespace Engine

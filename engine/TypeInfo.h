@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,10 @@ struct FieldInfo
 {
 	std::string name;
 	std::function<bool(void* target, const nlohmann::json& value, FieldReader& reader, std::string& error)> set;
+	/// The member's value, for fields stored straight into a member; null for setter fields.
+	std::function<std::any(const void* target)> get;
+	/// Stores a value of the field's own type; false for a value of another type.
+	std::function<bool(void* target, const std::any& value)> assign;
 };
 
 /// What the type registry knows of one class: its name, its base, how to make one and its
@@ -58,9 +63,20 @@ public:
 	/// The field of this name here or in a base, with the type that registered it.
 	const FieldInfo* FindField(std::string_view name, const TypeInfo** owner = nullptr) const;
 
+	/// The names of every field, the bases' first, each in the order it was registered.
+	std::vector<std::string> FieldNames() const;
+	/// The value of the named field of `self` (an Object of this type when `isObject`, else a
+	/// record); empty when there is no such field or it cannot be read back.
+	std::any GetFieldValue(std::string_view name, const void* self, bool isObject) const;
+	/// Stores the value into the named field of `self`; false when there is no such field or the
+	/// value is of another type.
+	bool SetFieldValue(std::string_view name, void* self, bool isObject, const std::any& value) const;
+
 private:
 	template <typename T> friend class TypeBuilder;
 	friend class TypeRegistry;
+	/// The address of the part of `self` that `owner` registered fields on.
+	static void* OwnerPart(const TypeInfo& owner, void* self, bool isObject);
 	template <typename Self>
 	bool ReadFields(const nlohmann::json& fields, Self self, FieldReader& reader, std::string& error) const;
 

@@ -27,6 +27,15 @@ using DefaultRegistryBase =
                                                                  !std::is_same_v<T, ScriptableObject>,
                                                              ScriptableObject, void>>>;
 
+/// Whether a field's values can be copied in and out (std::vector answers yes for items that
+/// cannot be copied, so it looks at the items).
+template <typename V> struct IsCopyableField : std::is_copy_constructible<V>
+{
+};
+template <typename T, typename A> struct IsCopyableField<std::vector<T, A>> : IsCopyableField<T>
+{
+};
+
 /// Adds the fields of one registered type. Each type registers its fields once, usually in a
 /// static function of its own so that private members can be named.
 template <typename T> class TypeBuilder
@@ -37,7 +46,11 @@ public:
 	/// A field stored straight into a member.
 	template <typename V> TypeBuilder& Field(std::string name, V T::*member)
 	{
-		return Field<V>(std::move(name), [member](T& self, V value) { self.*member = std::move(value); });
+		Field<V>(name, [member](T& self, V value) { self.*member = std::move(value); });
+		if constexpr (IsCopyableField<V>::value)
+			FindOwn(name)->get = [member](const void* target)
+			{ return std::any(static_cast<const T*>(target)->*member); };
+		return *this;
 	}
 
 	/// A field passed to a setter `void(T&, V)`.
@@ -52,7 +65,16 @@ public:
 			                if (target)
 				                setter(*static_cast<T*>(target), std::move(value));
 			                return true;
-		                }};
+		                },
+		                nullptr, nullptr};
+		if constexpr (IsCopyableField<V>::value)
+			field.assign = [setter](void* target, const std::any& value)
+			{
+				const V* typed = std::any_cast<V>(&value);
+				if (typed)
+					setter(*static_cast<T*>(target), *typed);
+				return typed != nullptr;
+			};
 		for (FieldInfo& existing : m_info->m_fields)
 			if (existing.name == name)
 			{
@@ -66,6 +88,14 @@ public:
 	const TypeInfo& Info() const { return *m_info; }
 
 private:
+	FieldInfo* FindOwn(const std::string& name)
+	{
+		for (FieldInfo& field : m_info->m_fields)
+			if (field.name == name)
+				return &field;
+		return nullptr;
+	}
+
 	TypeInfo* m_info;
 };
 

@@ -7,6 +7,12 @@
 namespace Korvo
 {
 
+const ObscuredValueConverter& JsonConvertHelper::Converter()
+{
+	static const ObscuredValueConverter converter;
+	return converter;
+}
+
 nlohmann::ordered_json JsonConvertHelper::FloatToJson(float value)
 {
 	if (!std::isfinite(value))

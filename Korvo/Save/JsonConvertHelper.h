@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Korvo/Save/ObscuredValueConverter.h"
+
 namespace Korvo
 {
 
@@ -17,6 +19,9 @@ namespace Korvo
 class JsonConvertHelper
 {
 public:
+	/// The one converter every conversion shares, made on first use.
+	static const ObscuredValueConverter& Converter();
+
 	/// Compact JSON text of the value.
 	template <class T> static std::string SerializeObject(const T& value)
 	{
@@ -29,6 +34,16 @@ public:
 		return nlohmann::ordered_json::parse(text).template get<T>();
 	}
 
+	/// A JSON integer as an int; throws std::out_of_range for a number that is no int (a fraction
+	/// or beyond the range) and nlohmann::json::exception for a value that is no number.
+	template <class Json> static int IntFromJson(const Json& json)
+	{
+		const double value = json.template get<double>();
+		if (!json.is_number_integer() || value < std::numeric_limits<int>::min() ||
+		    value > std::numeric_limits<int>::max())
+			throw std::out_of_range("no whole number of the int range: " + json.dump());
+		return json.template get<int>();
+	}
 	/// A float as the JSON number of its shortest decimal text, so 0.1f is written as 0.1 and reads back exactly.
 	static nlohmann::ordered_json FloatToJson(float value);
 	/// A JSON number as a float; throws std::out_of_range for a number beyond the float range and

@@ -36,8 +36,8 @@ std::string Quoted(const std::filesystem::path& path)
 
 const char* NoKeyText()
 {
-	return "there is no usable key for its cipher (settings asset LocalSaveSetting, field encryptHashKey: eight "
-	       "lowercase letters)";
+	return "there is no usable key for its cipher (settings asset LocalSaveSetting: encryptHashKey is eight "
+	       "lowercase letters, anticheatHashKey three digits)";
 }
 } // namespace
 
@@ -80,20 +80,28 @@ bool LocalSave::RefuseRecord(std::string_view reason) const
 
 bool LocalSave::SaveEncrypt(std::string_view json)
 {
-	const SaveCipher cipher(ENCRYPT_HASH_KEY());
+	const std::optional<std::string> text = Encipher(json);
+	return text && SaveFile(*text);
+}
+
+std::string LocalSave::CipherKey() const
+{
+	return ENCRYPT_HASH_KEY();
+}
+
+std::optional<std::string> LocalSave::Encipher(std::string_view json) const
+{
+	const SaveCipher cipher(CipherKey());
 	if (!cipher.HasKey())
 	{
 		Engine::Log::Error(Quoted(fullPath) + " is not written: " + NoKeyText());
-		return false;
+		return std::nullopt;
 	}
 	std::string error;
-	const std::optional<std::string> text = cipher.Encrypt(json, version, error);
+	std::optional<std::string> text = cipher.Encrypt(json, version, error);
 	if (!text)
-	{
 		Engine::Log::Error(Quoted(fullPath) + " is not written: " + error);
-		return false;
-	}
-	return SaveFile(*text);
+	return text;
 }
 
 bool LocalSave::SaveFile(std::string_view data)
@@ -121,7 +129,7 @@ bool LocalSave::ReadForLoad(std::string& storedVersion, std::string& json)
 		return false;
 	}
 	std::string error;
-	const ReadStatus status = LoadData(fullPath, storedVersion, json, error, isEncryption);
+	const ReadStatus status = LoadData(fullPath, CipherKey(), storedVersion, json, error, isEncryption);
 	if (status == ReadStatus::Damaged || status == ReadStatus::Unreadable)
 		KeepUnloaded(status, error);
 	return status == ReadStatus::Read;
@@ -185,6 +193,13 @@ bool LocalSave::SaveData(const std::filesystem::path& path, std::string_view sto
 LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std::string& storedVersion,
                                           std::string& jsonData, std::string& error, bool requireEnciphered)
 {
+	return LoadData(path, ENCRYPT_HASH_KEY(), storedVersion, jsonData, error, requireEnciphered);
+}
+
+LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std::string_view keyText,
+                                          std::string& storedVersion, std::string& jsonData, std::string& error,
+                                          bool requireEnciphered)
+{
 	storedVersion.clear();
 	jsonData.clear();
 	std::error_code problem;
@@ -201,7 +216,7 @@ LocalSave::ReadStatus LocalSave::LoadData(const std::filesystem::path& path, std
 		error = "it cannot be read";
 		return ReadStatus::Unreadable;
 	}
-	return ReadFile(*bytes, ENCRYPT_HASH_KEY(), storedVersion, jsonData, error, requireEnciphered);
+	return ReadFile(*bytes, keyText, storedVersion, jsonData, error, requireEnciphered);
 }
 
 std::string LocalSave::LoadData(const std::filesystem::path& path)

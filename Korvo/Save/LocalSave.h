@@ -96,6 +96,9 @@ public:
 	/// `requireEnciphered` a file marked plain is Damaged.
 	static ReadStatus LoadData(const std::filesystem::path& path, std::string& version, std::string& jsonData,
 	                           std::string& error, bool requireEnciphered = false);
+	/// The same, deciphering with `keyText` instead of this class's key.
+	static ReadStatus LoadData(const std::filesystem::path& path, std::string_view keyText, std::string& version,
+	                           std::string& jsonData, std::string& error, bool requireEnciphered = false);
 	/// The JSON text of the file; empty (logged when the file is there) when it was not read.
 	static std::string LoadData(const std::filesystem::path& path);
 	/// That JSON text as a JSON tree.
@@ -114,6 +117,10 @@ public:
 protected:
 	/// Enciphers the JSON text and writes it; false (logged) when that fails.
 	virtual bool SaveEncrypt(std::string_view json);
+	/// The key text this object enciphers with and deciphers its own file with.
+	virtual std::string CipherKey() const;
+	/// The JSON text enciphered with CipherKey; nothing (logged) when that fails.
+	std::optional<std::string> Encipher(std::string_view json) const;
 	/// Writes the three fields: version, isEncryption, data.
 	bool SaveFile(std::string_view data);
 

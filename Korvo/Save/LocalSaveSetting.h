@@ -15,12 +15,16 @@ class LocalSaveSetting : public ScriptableObjectSingleton<LocalSaveSetting>
 public:
 	/// Eight lowercase letters.
 	std::string encryptHashKey;
+	/// Three digits: the key of LocalSaveAnticheat's files.
+	std::string anticheatHashKey;
 
 	/// Registers the type and its field; Instance needs it, and it may run any number of times.
 	static void RegisterType();
 	/// The key text of the asset; empty when there is no asset or its key is not eight lowercase
 	/// letters (a key cut or padded by a slip would read every enciphered file as damaged).
 	static std::string EncryptHashKey();
+	/// The anticheat key text of the asset; empty when there is none or it is not three digits.
+	static std::string AnticheatHashKey();
 };
 
 } // namespace Korvo

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,13 +15,37 @@
 namespace Korvo
 {
 
+/// The storage record of a dictionary whose values are stored wrapped: one field `data`.
+template <class T> struct SerializableDictionaryStorage
+{
+	T data{};
+
+	static SerializableDictionaryStorage Store(const T& value) { return {value}; }
+	T Value() const { return data; }
+	bool operator==(const SerializableDictionaryStorage&) const = default;
+};
+
+template <class Json, class T> void to_json(Json& json, const SerializableDictionaryStorage<T>& storage)
+{
+	json = Json{{"data", storage.data}};
+}
+
+template <class Json, class T> void from_json(const Json& json, SerializableDictionaryStorage<T>& storage)
+{
+	json.at("data").get_to(storage.data);
+}
+
 /// A dictionary that enumerates in insertion order and is stored as two parallel arrays, `m_keys` and `m_values`.
 /// Values keep their address for the dictionary's life (replacing a value assigns in place), so indexes may hold
 /// pointers to them. The arrays exist only between `OnBeforeSerialize` and the next `OnAfterDeserialize`.
-template <class K, class V> class SerializableDictionary
+///
+/// `Stored` is the type of `m_values`: the value itself, or a storage record made by `Stored::Store(value)` and
+/// read by `stored.Value()` for values the stored form cannot hold as they are (arrays, references to assets).
+template <class K, class V, class Stored = V> class SerializableDictionary
 {
 public:
 	using Entry = std::pair<K, V>;
+	template <class T> using Storage = SerializableDictionaryStorage<T>;
 
 	SerializableDictionary() = default;
 	SerializableDictionary(const SerializableDictionary& other) { CopyFrom(other); }
@@ -108,7 +133,8 @@ public:
 		for (const auto& [key, value] : m_entries)
 		{
 			m_keys->push_back(key);
-			m_values->push_back(value);
+			m_values->emplace_back();
+			SetValue(*m_values, m_values->size() - 1, value);
 		}
 	}
 
@@ -120,7 +146,7 @@ public:
 			return false;
 		Clear();
 		for (size_t i = 0; i < m_keys->size(); ++i)
-			(*this)[(*m_keys)[i]] = std::move((*m_values)[i]);
+			(*this)[(*m_keys)[i]] = GetValue(*m_values, i);
 		m_keys.reset();
 		m_values.reset();
 		return true;
@@ -128,10 +154,32 @@ public:
 
 	/// Readers of the arrays as last written by `OnBeforeSerialize`; the default for an index outside them.
 	K GetKey(ptrdiff_t index) const { return ReadArray(m_keys, index); }
-	V GetValue(ptrdiff_t index) const { return ReadArray(m_values, index); }
+	V GetValue(ptrdiff_t index) const
+	{
+		if (!m_values || index < 0 || static_cast<size_t>(index) >= m_values->size())
+			return V{};
+		return GetValue(*m_values, static_cast<size_t>(index));
+	}
+
+	/// Puts the value into the stored array at i.
+	static void SetValue(std::vector<Stored>& storage, size_t i, const V& value)
+	{
+		if constexpr (std::is_same_v<Stored, V>)
+			storage[i] = value;
+		else
+			storage[i] = Stored::Store(value);
+	}
+	/// The value held by the stored array at i.
+	static V GetValue(const std::vector<Stored>& storage, size_t i)
+	{
+		if constexpr (std::is_same_v<Stored, V>)
+			return storage[i];
+		else
+			return storage[i].Value();
+	}
 
 	std::optional<std::vector<K>> m_keys;
-	std::optional<std::vector<V>> m_values;
+	std::optional<std::vector<Stored>> m_values;
 
 private:
 	V& Append(const K& key, V value)
@@ -159,23 +207,27 @@ template <class V> using SerializeDictionaryInt = SerializableDictionary<int, V>
 template <class T> using SerializeList = std::vector<T>;
 
 /// The stored form: {"m_keys": [...], "m_values": [...]}.
-template <class Json, class K, class V> void to_json(Json& json, const SerializableDictionary<K, V>& dictionary)
+template <class Json, class K, class V, class S>
+void to_json(Json& json, const SerializableDictionary<K, V, S>& dictionary)
 {
 	Json keys = Json::array();
 	Json values = Json::array();
+	std::vector<S> stored(1);
 	for (const auto& [key, value] : dictionary)
 	{
 		keys.push_back(key);
-		values.push_back(value);
+		SerializableDictionary<K, V, S>::SetValue(stored, 0, value);
+		values.push_back(stored[0]);
 	}
 	json = Json{{"m_keys", std::move(keys)}, {"m_values", std::move(values)}};
 }
 
 /// Throws std::invalid_argument when the arrays differ in length.
-template <class Json, class K, class V> void from_json(const Json& json, SerializableDictionary<K, V>& dictionary)
+template <class Json, class K, class V, class S>
+void from_json(const Json& json, SerializableDictionary<K, V, S>& dictionary)
 {
 	dictionary.m_keys = json.at("m_keys").template get<std::vector<K>>();
-	dictionary.m_values = json.at("m_values").template get<std::vector<V>>();
+	dictionary.m_values = json.at("m_values").template get<std::vector<S>>();
 	if (!dictionary.OnAfterDeserialize())
 		throw std::invalid_argument("m_keys and m_values differ in length");
 }

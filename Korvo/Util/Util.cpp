@@ -10,6 +10,9 @@
 #include "engine/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/physics2d/Physics2D.h"
+#include "engine/render/Camera.h"
 
 namespace Korvo
 {
@@ -355,6 +358,19 @@ Vector3 Util::GetOffset(const Transform* transform, Vector3 offset)
 	       transform->TransformDirection(Vector3::Forward()) * offset.z;
 }
 
+Vector3 Util::GetScreenOffset(const Transform* transform, Vector3 offset)
+{
+	if (!transform)
+		return Vector3::Zero();
+	const Engine::Camera* camera = Engine::Camera::Main();
+	// Without a camera there is no view to be level with: no forward, and so no right either.
+	Vector3 toTransform = camera ? transform->GetPosition() - camera->GetTransform()->GetPosition() : Vector3::Zero();
+	toTransform.y = 0.0f;
+	const Vector3 forward = Direction(Vector3::Zero(), toTransform);
+	const Vector3 right = Direction(Vector3::Zero(), Vector3::Cross(forward, Vector3::Up()));
+	return right * offset.x + Vector3::Up() * offset.y + forward * offset.z;
+}
+
 Vector3 Util::GetOffset(const GameObject* object, Vector3 offset)
 {
 	return object ? GetOffset(object->GetTransform(), offset) : Vector3::Zero();
@@ -576,6 +592,79 @@ Engine::Routine Util::WaitCoroutine(std::function<void()> action, float duration
 {
 	co_await Engine::WaitSeconds(duration);
 	action();
+}
+
+void Util::SetRenderInfo(GameObject* object, int renderQueue, bool update)
+{
+	if (!object)
+		return;
+	std::vector<Engine::Renderer*> renderers;
+	object->GetComponentsInChildren(renderers, true);
+	if (renderers.empty())
+		return;
+	const int base = renderers.front()->renderQueue;
+	for (Engine::Renderer* renderer : renderers)
+	{
+		renderer->renderQueue = renderQueue + (update ? base - renderer->renderQueue : 0);
+		if (renderer->sortingOrder > 0)
+		{
+			renderer->renderQueue = renderQueue + renderer->sortingOrder;
+			renderer->sortingOrder = 0;
+		}
+	}
+}
+
+std::optional<std::vector<Vector2>> Util::GetPossibleMobSpawnDegree(const Transform* heroTransform, float radius,
+                                                                    uint32_t mask)
+{
+	if (!heroTransform)
+		return std::nullopt;
+	const Vector3 position = heroTransform->GetPosition();
+	const float yaw = heroTransform->GetEulerAngles().y;
+	std::vector<Vector2> runs;
+	int firstFree = 0;
+	for (int i = 1; i <= 360; ++i)
+	{
+		const float heading = std::fmod(yaw + static_cast<float>(i) + 270.0f, 360.0f) * Engine::Mathf::Deg2Rad;
+		const Vector2 direction(std::cos(heading), -std::sin(heading));
+		const bool blocked =
+		    static_cast<bool>(Engine::Physics2D::Raycast(Vector2(position.x, position.z), direction, radius, mask));
+		if (!blocked && firstFree == 0)
+			firstFree = i;
+		else if (blocked && firstFree != 0)
+		{
+			runs.emplace_back(static_cast<float>(firstFree), static_cast<float>(i));
+			firstFree = 0;
+		}
+	}
+	if (firstFree != 0)
+		runs.emplace_back(static_cast<float>(firstFree), 360.0f);
+	return runs;
+}
+
+Vector3 Util::GetRandomSpawnPosition(const Transform* heroTransform, float radius, uint32_t mask)
+{
+	const std::optional<std::vector<Vector2>> runs = GetPossibleMobSpawnDegree(heroTransform, radius, mask);
+	if (!runs || runs->empty())
+		return Vector3::Zero();
+	int total = 0;
+	for (const Vector2& run : *runs)
+		total += static_cast<int>(run.y) - static_cast<int>(run.x);
+	int pick = Engine::Random::Range(0, total);
+	float degree = 0.0f;
+	for (const Vector2& run : *runs)
+	{
+		const int width = static_cast<int>(run.y) - static_cast<int>(run.x);
+		if (pick < width)
+		{
+			degree = run.x + static_cast<float>(pick);
+			break;
+		}
+		pick -= width;
+	}
+	const float distance = radius * 0.01f;
+	const float angle = (heroTransform->GetLocalEulerAngles().y + degree) * Engine::Mathf::Deg2Rad;
+	return heroTransform->GetPosition() + Vector3(distance * std::sin(angle), 0.0f, distance * std::cos(angle));
 }
 
 } // namespace Korvo

@@ -1,16 +1,23 @@
 // Korvo/Util: utilities, collection and transform extensions, big numbers.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "Korvo/Save/JsonConvertHelper.h"
+#include "Korvo/Util/Reflection.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
@@ -19,6 +26,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Renderer.h"
 
 namespace Korvo
 {
@@ -162,6 +170,9 @@ public:
 	static Engine::Vector2 GetBezier(Engine::Vector2 start, Engine::Vector2 curve, Engine::Vector2 arrive, float time);
 	static Engine::Vector3 GetBezier(Engine::Vector3 start, Engine::Vector3 curve, Engine::Vector3 arrive, float time);
 	static void TranslateLerpUnclamped(Engine::Transform* transform, Engine::Vector3 b, float t);
+	/// offset along the axes the main camera sees the transform by: right across the view, world
+	/// up, and forward the level direction from the camera to the transform.
+	static Engine::Vector3 GetScreenOffset(const Engine::Transform* transform, Engine::Vector3 offset);
 	/// offset along the transform's own right, up and forward axes.
 	static Engine::Vector3 GetOffset(const Engine::Transform* transform, Engine::Vector3 offset);
 	static Engine::Vector3 GetOffset(const Engine::GameObject* object, Engine::Vector3 offset);
@@ -183,6 +194,10 @@ public:
 	static void SetLayer(Engine::GameObject* object, int layer);
 	/// Re-parents keeping local values, sets scale one and removes every "(Clone)" from the name.
 	static void SetInstancingObject(Engine::GameObject* object, Engine::Transform* parent);
+	/// Sets the render queue of the renderers of the object and its descendants from renderQueue:
+	/// all to it, or with update each keeps its distance below the first one's queue; a renderer
+	/// with a sorting order above 0 then moves that order into its queue.
+	static void SetRenderInfo(Engine::GameObject* object, int renderQueue, bool update);
 	template <typename T> static void AddComponent(Engine::Component* behaviour)
 	{
 		if (behaviour)
@@ -202,6 +217,25 @@ public:
 	static Engine::GameObject* Clone(const std::shared_ptr<const Engine::Template>& source);
 	static Engine::GameObject* Clone(const std::shared_ptr<const Engine::Template>& source, Engine::Vector3 pos,
 	                                 Engine::Quaternion rot);
+	/// A clone of the template at pos and rot, handed out as its root's component T (its transform
+	/// for T = Engine::Transform); null when the template is null or the clone failed. A clone
+	/// without a T on its root is destroyed.
+	template <typename T>
+	static T* Clone(const std::shared_ptr<const Engine::Template>& source,
+	                Engine::Vector3 pos = Engine::Vector3::Zero(),
+	                Engine::Quaternion rot = Engine::Quaternion::Identity())
+	{
+		Engine::GameObject* clone = Clone(source, pos, rot);
+		if constexpr (std::is_same_v<T, Engine::Transform>)
+			return clone ? clone->GetTransform() : nullptr;
+		else
+		{
+			T* component = clone ? clone->GetComponent<T>() : nullptr;
+			if (clone && !component)
+				RejectClone(clone, clone->GetName(), Engine::TypeName<T>());
+			return component;
+		}
+	}
 	/// LoadPrefab then Clone; null for an empty path or a missing template.
 	static Engine::GameObject* LoadInstantiate(std::string_view fullName);
 	/// The same, returning the clone's root component of type T; a clone without one is
@@ -283,6 +317,35 @@ public:
 		return joined;
 	}
 
+	/// For every registered field of S's static type (the bases' first), the same-named field of
+	/// target is set to source's value; a field that cannot be read or written, or is of another
+	/// type in target, is skipped and the copy goes on.
+	template <typename S, typename D> static void CopyAllTo(const S& source, D& target)
+	{
+		const Engine::TypeInfo* from = Reflection::StaticType<S>();
+		const Engine::TypeInfo* to = Reflection::StaticType<D>();
+		if (!from || !to)
+			return;
+		for (const std::string& name : from->FieldNames())
+		{
+			const std::any value = from->GetFieldValue(name, Reflection::Self(source), Reflection::kIsObject<S>);
+			if (value.has_value())
+				to->SetFieldValue(name, Reflection::Self(target), Reflection::kIsObject<D>, value);
+		}
+	}
+	/// A copy of the value written as JSON and read back; nothing for a null source. A type with
+	/// no JSON form fails with std::invalid_argument.
+	template <typename T> static std::optional<T> DeepClone(const T* source)
+	{
+		if (!source)
+			return std::nullopt;
+		if constexpr (nlohmann::detail::is_compatible_type<nlohmann::ordered_json, T>::value &&
+		              nlohmann::detail::has_from_json<nlohmann::ordered_json, T>::value)
+			return JsonConvertHelper::DeserializeObject<T>(JsonConvertHelper::SerializeObject(*source));
+		else
+			throw std::invalid_argument("The type must be serializable. (Parameter 'source')");
+	}
+
 	// Delayed calls on the game clock (they stand still while the time scale is 0)
 
 	/// Runs action once, duration seconds of game time from now (at the earliest next frame).
@@ -292,6 +355,17 @@ public:
 	                                        Engine::GameObject* cancelWith);
 	/// The routine itself: waits duration, runs action, ends.
 	static Engine::Routine WaitCoroutine(std::function<void()> action, float duration);
+
+	// Spawn directions on the ground plane. The engine's physics is 2D: the ground's (x, z) is cast
+	// as the physics plane's (x, y), and the lift of the ray above the ground has no axis there.
+
+	/// The runs of free headings around the hero, as (first free degree, degree of the next blocked
+	/// ray) for rays of length radius against the layers of mask; nothing for a null transform.
+	static std::optional<std::vector<Engine::Vector2>> GetPossibleMobSpawnDegree(const Engine::Transform* heroTransform,
+	                                                                             float radius, uint32_t mask);
+	/// A position radius hundredths away from the hero in a free heading picked by the width of
+	/// the runs; the origin for a null transform or when every heading is blocked.
+	static Engine::Vector3 GetRandomSpawnPosition(const Engine::Transform* heroTransform, float radius, uint32_t mask);
 
 private:
 	static void RejectClone(Engine::GameObject* clone, std::string_view fullName, std::string_view typeName);

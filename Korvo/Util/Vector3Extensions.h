@@ -1,6 +1,11 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Collider2D.h"
 
 namespace Korvo
 {
@@ -24,6 +29,18 @@ public:
 	}
 	static Engine::Vector3 ToXY(Engine::Vector3 v) { return {v.x, v.y, 0.0f}; }
 	static Engine::Vector3 ToXZ(Engine::Vector3 v) { return {v.x, 0.0f, v.z}; }
+	/// The size of a collider as one radius: a circle's radius, any other shape half the larger of
+	/// its bounds' x and z extents, both times the x of the world scale; 0 for no collider.
+	static float Radius(const Engine::Collider2D* collider)
+	{
+		if (!collider)
+			return 0.0f;
+		const float scale = collider->GetTransform()->GetLossyScale().x;
+		if (const auto* circle = dynamic_cast<const Engine::CircleCollider2D*>(collider))
+			return circle->GetRadius() * scale;
+		const Engine::Vector3 extents = collider->GetBounds().extents;
+		return std::max(extents.x, extents.z) * 0.5f * scale;
+	}
 };
 
 } // namespace Korvo

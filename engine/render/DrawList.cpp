@@ -72,6 +72,8 @@ void DrawList::Sort()
 	std::stable_sort(m_commands.begin(), m_commands.end(),
 	                 [](const Command& a, const Command& b)
 	                 {
+		                 if (a.order.queue != b.order.queue)
+			                 return a.order.queue < b.order.queue;
 		                 if (a.order.layer != b.order.layer)
 			                 return a.order.layer < b.order.layer;
 		                 if (a.order.order != b.order.order)

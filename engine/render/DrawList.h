@@ -45,10 +45,15 @@ struct ClipRect
 /// first), then in the order it was added.
 struct DrawOrder
 {
+	/// The default render queue, that of see-through materials.
+	static constexpr int kDefaultQueue = 3000;
+
 	int layer = 0;
 	int order = 0;
 	float depth = 0.0f;
 	std::optional<ClipRect> clip;
+	/// Drawn before everything of a higher queue, whatever its layer and order.
+	int queue = kDefaultQueue;
 };
 
 /// The triangles of one pass (a camera's world, the screen overlay, the developer panels),

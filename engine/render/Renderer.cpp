@@ -40,7 +40,11 @@ Color Renderer::EffectiveColor() const
 
 DrawOrder Renderer::Order() const
 {
-	return {SortingLayer::GetLayerValueFromName(sortingLayerName), sortingOrder, GetTransform()->GetPosition().z, {}};
+	return {SortingLayer::GetLayerValueFromName(sortingLayerName),
+	        sortingOrder,
+	        GetTransform()->GetPosition().z,
+	        {},
+	        renderQueue};
 }
 
 } // namespace Engine

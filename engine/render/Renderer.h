@@ -27,6 +27,8 @@ public:
 	Color color = Color::White();
 	std::string sortingLayerName = "Default";
 	int sortingOrder = 0;
+	/// The render queue of the renderer's material: lower queues are drawn first.
+	int renderQueue = DrawOrder::kDefaultQueue;
 
 	void SetPropertyBlock(const MaterialPropertyBlock& block) { m_properties = block; }
 	void GetPropertyBlock(MaterialPropertyBlock& block) const { block = m_properties; }

@@ -241,3 +241,63 @@ TEST(CodeGenTest, GenerateKeepsExistingClassesAndNeverOverwritesTheRowClass)
 	EXPECT_EQ(RunTool(overwrite).status, 1) << "a sheet with a problem stops the whole generation";
 	EXPECT_FALSE(std::filesystem::exists(folder / "out/BaseTableBadData.h"));
 }
+
+TEST(CodeGenTest, AssetSampleBaseAndUserContextClassesAreWholeFiles)
+{
+	TableErrors errors;
+	GeneratedFile asset;
+	ASSERT_TRUE(CodeGen::CodeGenDBAssetData("TableReward", "TableRewardData", "Korvo/DB/", asset, errors));
+	EXPECT_EQ(asset.name, "TableReward.h");
+	EXPECT_EQ(asset.text, "#pragma once\n\n#include \"Korvo/DB/ITable.h\"\n#include \"Korvo/DB/TableRewardData.h\"\n\n"
+	                      "namespace Korvo::Table\n{\n\n/// The table asset of the rows TableRewardData.\n"
+	                      "using TableReward = ITable<TableRewardData>;\n\n} // namespace Korvo::Table\n");
+
+	GeneratedFile sample;
+	ASSERT_TRUE(CodeGen::CodeGenSampleBaseDBData("BaseTableSampleData", sample, errors));
+	EXPECT_EQ(sample.name, "BaseTableSampleData.h");
+	EXPECT_NE(sample.text.find("class BaseTableSampleData : public ITableData\n"), std::string::npos);
+	EXPECT_NE(sample.text.find("void SetData(const std::vector<std::string>&, TableErrors&) override {}"),
+	          std::string::npos);
+
+	for (const char* name : {"Table Reward", "class", "A;B", ""})
+	{
+		TableErrors refused;
+		EXPECT_FALSE(CodeGen::CodeGenDBAssetData(name, "TableRewardData", "Korvo/DB/", asset, refused)) << name;
+		EXPECT_FALSE(CodeGen::CodeGenSampleBaseDBData(name, sample, refused)) << name;
+		EXPECT_FALSE(refused.Empty()) << name;
+	}
+
+	const GeneratedFile client = CodeGen::CodeGenKorvoUserContextClient();
+	EXPECT_TRUE(client.handEdited);
+	std::ifstream checkedIn(KORVO_SOURCE_DIR "/Korvo/DB/" + client.name, std::ios::binary);
+	const std::string text((std::istreambuf_iterator<char>(checkedIn)), {});
+	EXPECT_EQ(client.text, text) << "the generated class is the one checked in";
+}
+
+TEST(CodeGenTest, AccessorDerivesFromItsHandWrittenStub)
+{
+	TableErrors errors;
+	GeneratedFile access, stub;
+	ASSERT_TRUE(
+	    CodeGen::CodeGenTableAccess("TableAbility", "TableAbilityData", "Example", "Korvo/DB/", access, errors));
+	ASSERT_TRUE(CodeGen::CodeGenTableAccessExtensions("TableAbility", "TableAbilityData", "Example", "Korvo/DB/", stub,
+	                                                  errors));
+	EXPECT_EQ(access.name, "ExampleTableAccess_TableAbility.h");
+	EXPECT_FALSE(access.handEdited);
+	EXPECT_NE(access.text.find("#include \"Korvo/DB/ExampleTableAccess_TableAbility_Extensions.h\""),
+	          std::string::npos);
+	EXPECT_NE(access.text.find("namespace Korvo::Table::ExampleTableAccess\n"), std::string::npos);
+	EXPECT_NE(access.text.find("class Ability : public AbilityExtensions\n"), std::string::npos);
+
+	EXPECT_EQ(stub.name, "ExampleTableAccess_TableAbility_Extensions.h");
+	EXPECT_TRUE(stub.handEdited) << "written once, then the designer's";
+	EXPECT_NE(stub.text.find("class AbilityExtensions : public TableAccessor<TableAbilityData>\n"), std::string::npos);
+	EXPECT_NE(stub.text.find("#include \"Korvo/DB/TableAbilityData.h\""), std::string::npos);
+
+	ASSERT_TRUE(CodeGen::CodeGenTableAccess("TableKorvoLocalization", "TableKorvoLocalizationData", "", "Korvo/DB/",
+	                                        access, errors));
+	EXPECT_NE(access.text.find("class KorvoLocalization : public"), std::string::npos) << "every Table is taken out";
+	EXPECT_FALSE(CodeGen::CodeGenTableAccess("Table", "TableData", "", "Korvo/DB/", access, errors))
+	    << "nothing is left of the name";
+	EXPECT_FALSE(CodeGen::CodeGenTableAccess("TableA b", "TableData", "", "Korvo/DB/", access, errors));
+}

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "Korvo/Save/ColorArrayStorage.h"
 #include "Korvo/Save/JsonConvertHelper.h"
 #include "Korvo/Save/SerializableDictionary.h"
+#include "Korvo/Save/SerializeDictionaryStringFontAsset.h"
+#include "Korvo/Save/SerializeDictionaryStringSprite.h"
+#include "engine/render/DefaultSprites.h"
 
 using Korvo::SerializeDictionaryString;
 
@@ -79,4 +83,45 @@ TEST(SerializableDictionary, JsonFormIsTheParallelArrays)
 	EXPECT_EQ(text, R"({"m_keys":["z","a"],"m_values":[26,1]})");
 	const auto back = Korvo::JsonConvertHelper::DeserializeObject<SerializeDictionaryString<int>>(text);
 	EXPECT_EQ(back.Keys(), (std::vector<std::string>{"z", "a"}));
+}
+
+TEST(SerializableDictionary, StorageFormWrapsEachStoredValue)
+{
+	Korvo::SerializeDictionaryColorArray<std::string> palettes;
+	palettes["fire"] = {Korvo::SerializeColor(1, 0, 0, 1), Korvo::SerializeColor(1, 0.5f, 0, 1)};
+	palettes["none"] = {};
+	palettes.OnBeforeSerialize();
+	ASSERT_TRUE(palettes.m_values);
+	EXPECT_EQ((*palettes.m_values)[0].data.size(), 2u) << "the array is held in the record's data";
+	EXPECT_EQ(palettes.GetValue(0)[1], Korvo::SerializeColor(1, 0.5f, 0, 1));
+	EXPECT_TRUE(palettes.GetValue(5).empty());
+
+	const std::string text = Korvo::JsonConvertHelper::SerializeObject(palettes);
+	EXPECT_EQ(text, R"({"m_keys":["fire","none"],"m_values":[{"data":[{"r":1.0,"g":0.0,"b":0.0,"a":1.0},)"
+	                R"({"r":1.0,"g":0.5,"b":0.0,"a":1.0}]},{"data":[]}]})");
+	const auto back =
+	    Korvo::JsonConvertHelper::DeserializeObject<Korvo::SerializeDictionaryColorArray<std::string>>(text);
+	ASSERT_NE(back.Find("fire"), nullptr);
+	EXPECT_EQ(*back.Find("fire"), *palettes.Find("fire"));
+	EXPECT_FALSE(back.m_values) << "the arrays are dropped after the load";
+}
+
+TEST(SerializableDictionary, SpritesAreStoredByNameAndFontsByStyle)
+{
+	Korvo::SerializeDictionaryStringSprite sprites;
+	sprites["dot"] = Engine::DefaultSprites::Get("Circle");
+	sprites["gone"] = nullptr;
+	const std::string text = Korvo::JsonConvertHelper::SerializeObject(sprites);
+	EXPECT_EQ(text, R"({"m_keys":["dot","gone"],"m_values":["Circle",""]})");
+	const auto back = Korvo::JsonConvertHelper::DeserializeObject<Korvo::SerializeDictionaryStringSprite>(
+	    R"({"m_keys":["dot","gone","unknown"],"m_values":["Circle","","NoSuchSprite"]})");
+	EXPECT_EQ(*back.Find("dot"), Engine::DefaultSprites::Get("Circle"));
+	EXPECT_EQ(*back.Find("gone"), nullptr);
+	EXPECT_EQ(*back.Find("unknown"), nullptr) << "a name no atlas has reads as no sprite";
+
+	Korvo::SerializeDictionaryStringFontAsset fonts;
+	fonts["title"] = Engine::Font::Style::Bold;
+	const auto fontsBack = Korvo::JsonConvertHelper::DeserializeObject<Korvo::SerializeDictionaryStringFontAsset>(
+	    Korvo::JsonConvertHelper::SerializeObject(fonts));
+	EXPECT_EQ(*fontsBack.Find("title"), Engine::Font::Style::Bold);
 }

@@ -2,11 +2,18 @@
 
 #include <limits>
 
+#include "Korvo/Save/JObjectHelper.h"
 #include "Korvo/Save/JsonConvertHelper.h"
+#include "Korvo/Save/MyClass.h"
+#include "Korvo/Save/ObscuredValueConverter.h"
 #include "Korvo/Save/SerializeColor.h"
 #include "Korvo/Save/SerializeDateTime.h"
+#include "Korvo/Save/SerializeQuaternion.h"
+#include "Korvo/Save/SerializeRengeInt.h"
 #include "Korvo/Save/SerializeVector2.h"
+#include "Korvo/Save/SerializeVector2Int.h"
 #include "Korvo/Save/SerializeVector3.h"
+#include "Korvo/Save/SerializeVector3Int.h"
 #include "Korvo/Save/SerializeVector4.h"
 
 using namespace Korvo;
@@ -73,4 +80,48 @@ TEST(SerializeDateTime, JsonKeepsEvery64BitTick)
 	const SerializeDateTime largest(std::numeric_limits<int64_t>::max());
 	EXPECT_EQ(JsonConvertHelper::DeserializeObject<SerializeDateTime>(JsonConvertHelper::SerializeObject(largest)),
 	          largest);
+}
+
+TEST(SerializeIntegerValues, ConvertToEngineValuesAndKeepStoredNames)
+{
+	const Engine::Vector2Int cell = SerializeVector2Int(Engine::Vector2Int{3, -4});
+	EXPECT_EQ(cell, (Engine::Vector2Int{3, -4}));
+	const Engine::RangeInt range = SerializeRengeInt(Engine::RangeInt{5, 7});
+	EXPECT_EQ(range.End(), 12);
+	const Engine::Quaternion rotation = SerializeQuaternion(Engine::Quaternion::Euler(0, 0, 90));
+	EXPECT_FLOAT_EQ(rotation.z, Engine::Quaternion::Euler(0, 0, 90).z);
+
+	const struct
+	{
+		std::string text;
+		std::string expected;
+	} cases[] = {
+	    {JsonConvertHelper::SerializeObject(SerializeVector2Int(1, -2)), R"({"x":1,"y":-2})"},
+	    {JsonConvertHelper::SerializeObject(SerializeVector3Int(1, 2, 3)), R"({"x":1,"y":2,"z":3})"},
+	    {JsonConvertHelper::SerializeObject(SerializeRengeInt(4, 9)), R"({"start":4,"langth":9})"},
+	    {JsonConvertHelper::SerializeObject(SerializeQuaternion(0, 0, 0.5f, 1)),
+	     R"({"x":0.0,"y":0.0,"z":0.5,"w":1.0})"},
+	    {JsonConvertHelper::SerializeObject(MyClass{7, "seven"}), R"({"i":7,"str":"seven"})"},
+	    {JObjectHelper::FromObject(MyClass{7, "seven"}).dump(), R"({"i":7,"str":"seven"})"},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.text, c.expected);
+
+	EXPECT_EQ(JsonConvertHelper::DeserializeObject<SerializeRengeInt>(R"({"start":-1,"langth":3})"),
+	          SerializeRengeInt(-1, 3));
+	EXPECT_EQ(JsonConvertHelper::DeserializeObject<SerializeVector3Int>(R"({"x":1,"y":2,"z":3})"),
+	          SerializeVector3Int(1, 2, 3));
+	EXPECT_THROW(JsonConvertHelper::DeserializeObject<SerializeVector2Int>(R"({"x":1.5,"y":2})"), std::out_of_range)
+	    << "a fraction is no integer coordinate";
+	EXPECT_THROW(JsonConvertHelper::DeserializeObject<SerializeRengeInt>(R"({"start":3000000000,"langth":2})"),
+	             std::out_of_range);
+	EXPECT_THROW(JsonConvertHelper::DeserializeObject<MyClass>(R"({"i":1})"), nlohmann::json::exception);
+}
+
+TEST(ObscuredValueConverter, ConvertsNoTypeOfOurs)
+{
+	const ObscuredValueConverter& shared = JsonConvertHelper::Converter();
+	EXPECT_EQ(&shared, &JsonConvertHelper::Converter()) << "one converter for every call";
+	EXPECT_FALSE(shared.CanConvert(typeid(int)));
+	EXPECT_FALSE(shared.CanConvert(typeid(SerializeVector2)));
 }

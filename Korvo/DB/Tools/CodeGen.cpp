@@ -1,5 +1,6 @@
 #include "Korvo/DB/Tools/CodeGen.h"
 
+#include <initializer_list>
 #include <set>
 
 #include "Korvo/DB/DBHelper.h"
@@ -40,16 +41,23 @@ std::string ScalarType(const FieldInfo& info)
 		return "SerializeVector4";
 	case BasicFieldType::Color:
 		return "SerializeColor";
+	case BasicFieldType::GameObject:
+	case BasicFieldType::Texture2D:
+	case BasicFieldType::Material:
+	case BasicFieldType::AudioClip:
+		// Named by their asset path and found through the resources when loaded.
+		return std::string(DBHelper::TypeName(info.type)) + "Reference";
 	default:
-		return "std::string"; // texts, and engine objects named by their asset path
+		return "std::string";
 	}
 }
 
 bool ReturnsByValue(const FieldInfo& info)
 {
 	return !info.isList && !info.is2DList && info.type != BasicFieldType::String && ScalarType(info) != "std::string" &&
-	       info.type != BasicFieldType::Vector2 && info.type != BasicFieldType::Vector3 &&
-	       info.type != BasicFieldType::Vector4 && info.type != BasicFieldType::Color;
+	       !DBHelper::IsEngineObjectType(info.type) && info.type != BasicFieldType::Vector2 &&
+	       info.type != BasicFieldType::Vector3 && info.type != BasicFieldType::Vector4 &&
+	       info.type != BasicFieldType::Color;
 }
 
 std::string Initializer(const FieldInfo& info)
@@ -95,6 +103,8 @@ std::string Includes(const std::vector<FieldInfo>& fields, std::string_view fold
 			system.insert("<cstdint>");
 		if (field.type == BasicFieldType::Enum)
 			project.insert("\"" + std::string(folder) + field.enumName + ".h\"");
+		if (DBHelper::IsEngineObjectType(field.type))
+			project.insert("\"Korvo/DB/ResourceReference.h\"");
 		if (field.type >= BasicFieldType::Vector2 && field.type <= BasicFieldType::Color)
 			project.insert("\"Korvo/Save/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h\"");
 	}
@@ -306,6 +316,120 @@ GeneratedFile CodeGen::CodeGenDBData(std::string_view tableName, std::string_vie
 	text += "\tusing BaseTable" + name + "Data::BaseTable" + name + "Data;\n};\n\n";
 	text += "using Table" + name + " = ITable<Table" + name + "Data>;\n\n} // namespace Korvo::Table\n";
 	return {"Table" + name + "Data.h", text, true};
+}
+
+namespace
+{
+/// Whether every name is a C++ name; each one that is not is refused in `errors`.
+bool AcceptNames(std::initializer_list<std::string_view> names, TableErrors& errors)
+{
+	bool accepted = true;
+	for (const std::string_view name : names)
+		if (!CppNames::IsName(name))
+		{
+			errors.Add("class name \"" + std::string(name) + "\" is refused: " + std::string(CppNames::NameRule));
+			accepted = false;
+		}
+	return accepted;
+}
+} // namespace
+
+bool CodeGen::CodeGenDBAssetData(std::string_view className, std::string_view dataTypeName, std::string_view folder,
+                                 GeneratedFile& file, TableErrors& errors)
+{
+	if (!AcceptNames({className, dataTypeName}, errors))
+		return false;
+	const std::string name(className), data(dataTypeName);
+	std::string text = "#pragma once\n\n#include \"Korvo/DB/ITable.h\"\n#include \"" + std::string(folder) + data +
+	                   ".h\"\n\nnamespace Korvo::Table\n{\n\n";
+	text += "/// The table asset of the rows " + data + ".\nusing " + name + " = ITable<" + data + ">;\n\n";
+	text += "} // namespace Korvo::Table\n";
+	file = {name + ".h", text, false};
+	return true;
+}
+
+bool CodeGen::CodeGenSampleBaseDBData(std::string_view className, GeneratedFile& file, TableErrors& errors)
+{
+	if (!AcceptNames({className}, errors))
+		return false;
+	const std::string name(className);
+	std::string text = "#pragma once\n\n#include <string>\n#include <vector>\n\n#include \"Korvo/DB/ITableData.h\"\n"
+	                   "#include \"Korvo/DB/TableErrors.h\"\n\nnamespace Korvo::Table\n{\n\n";
+	text += "/// A row base without columns: its rows are their keys alone.\nclass " + name +
+	        " : public ITableData\n{\npublic:\n\tusing ITableData::ITableData;\n\n";
+	text += "\tvoid SetData(const std::vector<std::string>&, TableErrors&) override {}\n};\n\n";
+	text += "} // namespace Korvo::Table\n";
+	file = {name + ".h", text, false};
+	return true;
+}
+
+namespace
+{
+/// The accessor's class: the schema name with every "Table" taken out.
+std::string AccessorName(std::string_view schemaName)
+{
+	std::string name(schemaName);
+	for (size_t at; (at = name.find("Table")) != std::string::npos;)
+		name.erase(at, 5);
+	return name;
+}
+
+std::string AccessFileName(std::string_view schemaName, std::string_view prefix)
+{
+	return std::string(prefix) + "TableAccess_" + std::string(schemaName);
+}
+
+bool AcceptAccessNames(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+                       TableErrors& errors)
+{
+	return AcceptNames({AccessorName(schemaName), dataClassName, std::string(prefix) + "TableAccess"}, errors);
+}
+} // namespace
+
+bool CodeGen::CodeGenTableAccess(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+                                 std::string_view folder, GeneratedFile& file, TableErrors& errors)
+{
+	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
+		return false;
+	const std::string name = AccessorName(schemaName), fileName = AccessFileName(schemaName, prefix);
+	std::string text = "#pragma once\n\n#include \"" + std::string(folder) + fileName + "_Extensions.h\"\n\n";
+	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
+	text += "/// The static entry of the table " + std::string(schemaName) + "; the hand-written additions are in " +
+	        name + "Extensions.\nclass " + name + " : public " + name + "Extensions\n{\n};\n\n";
+	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
+	file = {fileName + ".h", text, false};
+	return true;
+}
+
+bool CodeGen::CodeGenTableAccessExtensions(std::string_view schemaName, std::string_view dataClassName,
+                                           std::string_view prefix, std::string_view folder, GeneratedFile& file,
+                                           TableErrors& errors)
+{
+	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
+		return false;
+	const std::string name = AccessorName(schemaName), data(dataClassName);
+	std::string text =
+	    "#pragma once\n\n#include \"Korvo/DB/TableAccessor.h\"\n#include \"" + std::string(folder) + data + ".h\"\n\n";
+	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
+	text +=
+	    "/// What the accessor " + name + " adds to the table's lookups, written by hand (indexes over the rows).\n";
+	text += "class " + name + "Extensions : public TableAccessor<" + data + ">\n{\n};\n\n";
+	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
+	file = {AccessFileName(schemaName, prefix) + "_Extensions.h", text, true};
+	return true;
+}
+
+GeneratedFile CodeGen::CodeGenKorvoUserContextClient()
+{
+	return {
+	    "KorvoUserContextClient.h",
+	    "#pragma once\n\n#include \"Korvo/Core/KorvoUserContext.h\"\n\nnamespace Korvo::Table\n{\n\n"
+	    "/// The app's user context (the Client context of KorvoContext). This app keeps no texts of its own: it has "
+	    "no\n/// localisation table and no localiser.\n"
+	    "class KorvoUserContextClient : public KorvoUserContext\n{\npublic:\n"
+	    "\tconst ITable<void>* TableLocalize() const override { return nullptr; }\n"
+	    "\tILocalize* Localize() override { return nullptr; }\n};\n\n} // namespace Korvo::Table\n",
+	    true};
 }
 
 namespace

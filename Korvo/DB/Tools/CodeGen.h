@@ -59,6 +59,27 @@ public:
 	static GeneratedFile CodeGenDBSchemaKeys(std::string_view className,
 	                                         const std::vector<SerializeTableSchema>& schemas);
 
+	/// The table asset type className of the rows dataTypeName alone; false, with the name refused in `errors`,
+	/// when either is no C++ name.
+	static bool CodeGenDBAssetData(std::string_view className, std::string_view dataTypeName, std::string_view folder,
+	                               GeneratedFile& file, TableErrors& errors);
+	/// A row base className without columns, whose SetData reads nothing (a table of keys alone); false, with the
+	/// name refused in `errors`, when it is no C++ name.
+	static bool CodeGenSampleBaseDBData(std::string_view className, GeneratedFile& file, TableErrors& errors);
+	/// The static accessor of the table asset schemaName ("TableAbility") with rows dataClassName: the class
+	/// schemaName without "Table" ("Ability") in the namespace prefix + "TableAccess", in the file prefix +
+	/// "TableAccess_" + schemaName. It derives from the class of the extension stub, so what is written there by
+	/// hand (indexes over the rows) is part of the accessor.
+	static bool CodeGenTableAccess(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
+	                               std::string_view folder, GeneratedFile& file, TableErrors& errors);
+	/// The extension stub of that accessor, the name + "Extensions" class on TableAccessor, in the file of the
+	/// accessor's name + "_Extensions"; it is the designer's to extend once made.
+	static bool CodeGenTableAccessExtensions(std::string_view schemaName, std::string_view dataClassName,
+	                                         std::string_view prefix, std::string_view folder, GeneratedFile& file,
+	                                         TableErrors& errors);
+	/// The app's user-context asset class KorvoUserContextClient, the app's to extend once made.
+	static GeneratedFile CodeGenKorvoUserContextClient();
+
 	/// The C++ type of a column's field ("int", "std::vector<std::string>", "MonsterGrade").
 	static std::string CppType(const FieldInfo& info);
 	/// The comment rows ("//" in the first cell, the text in the second) above a sheet's header rows.
