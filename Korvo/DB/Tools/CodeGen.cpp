@@ -102,28 +102,6 @@ std::vector<FieldInfo> Declared(const std::vector<FieldInfo>& fields)
 	return declared;
 }
 
-/// The include line of a header: "<name>" of the standard library or the JSON library, else a path from the
-/// project root.
-std::string IncludeLine(std::string_view header)
-{
-	if (header.starts_with('<'))
-	{
-		if (header == "<vector>")
-			return std::string(Templates::UsingCollections);
-		if (header == "<nlohmann/json.hpp>")
-			return std::string(Templates::UsingJson);
-		if (header == "<nlohmann/json_fwd.hpp>")
-			return std::string(Templates::UsingJsonObjectModel);
-		return Fill(Templates::UsingSystem, {{"Header", header.substr(1, header.size() - 2)}});
-	}
-	for (const auto& [folder, line] : {std::pair{std::string_view("engine/"), Templates::UsingEngine},
-	                                   std::pair{std::string_view("Korvo/UI/"), Templates::UsingKorvoUI},
-	                                   std::pair{std::string_view("Korvo/"), Templates::UsingKorvo}})
-		if (header.starts_with(folder))
-			return Fill(line, {{"Header", header.substr(folder.size())}});
-	return Fill(Templates::UsingGenerated, {{"Header", header}});
-}
-
 /// The include lines as the formatter sorts them: the standard and outside libraries ("<...>") first, then a
 /// blank line and the project's headers.
 std::string IncludeBlocks(const std::vector<std::string>& headers)
@@ -133,11 +111,11 @@ std::string IncludeBlocks(const std::vector<std::string>& headers)
 		(header.starts_with('<') ? libraries : project).insert(header);
 	std::string text;
 	for (const std::string& header : libraries)
-		text += IncludeLine(header);
+		text += CodeGen::IncludeLine(header);
 	if (!libraries.empty() && !project.empty())
 		text += "\n";
 	for (const std::string& header : project)
-		text += IncludeLine(header);
+		text += CodeGen::IncludeLine(header);
 	return text;
 }
 
@@ -306,6 +284,26 @@ std::string BreakLongLines(std::string_view text)
 	return broken;
 }
 } // namespace
+
+std::string CodeGen::IncludeLine(std::string_view header)
+{
+	if (header.starts_with('<'))
+	{
+		if (header == "<vector>")
+			return std::string(Templates::UsingCollections);
+		if (header == "<nlohmann/json.hpp>")
+			return std::string(Templates::UsingJson);
+		if (header == "<nlohmann/json_fwd.hpp>")
+			return std::string(Templates::UsingJsonObjectModel);
+		return Fill(Templates::UsingSystem, {{"Header", header.substr(1, header.size() - 2)}});
+	}
+	for (const auto& [folder, line] : {std::pair{std::string_view("engine/"), Templates::UsingEngine},
+	                                   std::pair{std::string_view("Korvo/UI/"), Templates::UsingKorvoUI},
+	                                   std::pair{std::string_view("Korvo/"), Templates::UsingKorvo}})
+		if (header.starts_with(folder))
+			return Fill(line, {{"Header", header.substr(folder.size())}});
+	return Fill(Templates::UsingGenerated, {{"Header", header}});
+}
 
 std::string CodeGen::Banner(std::string_view sheets, bool several)
 {

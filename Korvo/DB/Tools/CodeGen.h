@@ -108,6 +108,9 @@ public:
 	/// class is left. An existing file is kept unless `overwrite` is on, and a hand-edited one always.
 	static WriteResult WriteFile(const std::filesystem::path& folder, const GeneratedFile& file, bool overwrite);
 
+	/// The include line of `header`: "<name>" of the standard library or an outside library, else a path from the
+	/// project root, each written with the template of its origin.
+	static std::string IncludeLine(std::string_view header);
 	/// The C++ type of a column's field ("int", "std::vector<std::string>", "MonsterGrade").
 	static std::string CppType(const FieldInfo& info);
 	/// The comment rows ("//" in the first cell, the text in the second) above a sheet's header rows.
