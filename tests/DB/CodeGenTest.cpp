@@ -397,6 +397,16 @@ TEST(CodeGenTest, PopupAndSubStateRefuseBadNamesAndKeepExistingFiles)
 		EXPECT_FALSE(std::filesystem::exists(out)) << c.expected;
 	}
 
+	const std::string quotedOut = "out\"\n#include <evil>";
+	for (const std::vector<std::string>& args :
+	     {std::vector<std::string>{"popup", "--name", "Shop", "--out", quotedOut},
+	      std::vector<std::string>{"generate", "--sheets", "s", "--out", quotedOut}})
+	{
+		const ToolRun quoted = RunTool(args);
+		EXPECT_EQ(quoted.status, 2);
+		EXPECT_NE(quoted.err.find("goes into the include lines"), std::string::npos) << quoted.err;
+	}
+
 	const std::vector<std::string> popup = {"popup", "--name", "ShopPopup", "--out", out, "--popup-path", "Prefab/UI/"};
 	ASSERT_EQ(RunTool(popup).status, 0);
 	EXPECT_NE(ReadText(folder / "out/ShopPopupParam.h").find("kTemplatePath = \"Prefab/UI/\";"), std::string::npos);

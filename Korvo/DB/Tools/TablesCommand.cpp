@@ -130,6 +130,15 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 		err << "korvo-tables: " << options.command << " needs --out and one of --sheets or --workbook\n";
 		return std::nullopt;
 	}
+	const std::string out = options.out.generic_string();
+	const bool plain = std::none_of(
+	    out.begin(), out.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+	if ((generate || start) && !plain)
+	{
+		err << "korvo-tables: --out " << TableErrors::Quote(out)
+		    << " goes into the include lines of the classes, so it may hold no quote, backslash or line break\n";
+		return std::nullopt;
+	}
 	return options;
 }
 
@@ -173,7 +182,7 @@ int Import(const Options& options, std::ostream& out, std::ostream& err)
 /// The include path of the classes: the out folder as given, when it is a path below the project.
 std::string IncludeFolder(const std::filesystem::path& out)
 {
-	return out.is_relative() ? out.generic_string() + "/" : std::string();
+	return out.is_relative() ? (out.lexically_normal() / "").generic_string() : std::string();
 }
 
 int WriteFiles(const Options& options, const std::vector<GeneratedFile>& generated, std::ostream& out,
