@@ -127,7 +127,7 @@ private:
 	static std::string Banner(std::string_view sheets, bool several);
 	/// A whole file: its first line (#pragma once, or a source's own header), the banner, the include lines of
 	/// `headers` ("<string>" for the standard library, else a path) in the formatter's order, and `body` in
-	/// namespace `ns`.
+	/// namespace `ns`; a comment or class opening wider than the formatter's lines is broken where it breaks them.
 	static std::string CodeGenBase(std::string_view first, std::string_view banner,
 	                               const std::vector<std::string>& headers, std::string_view ns, std::string_view body);
 	/// The header className + suffixName of a popup: `script` for className and popupPath, including `headers`.

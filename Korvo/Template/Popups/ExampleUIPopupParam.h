@@ -11,8 +11,8 @@ namespace Korvo::UI
 /// The record of a template popup T. T names its view template (`kTemplateName`) and whether it
 /// starts locked (`kLockClose`); every Create puts it under the application's popup root, in the
 /// folder kTemplatePath ("Prefab/Template/" unless T names its own), with T's own defaults
-/// (OnInitialize). When its popup closes it runs
-/// T's exit step (OnExitRecord) and goes back to its pool.
+/// (OnInitialize). When its popup closes it runs T's exit step (OnExitRecord) and goes back to
+/// its pool.
 template <typename T> class ExampleUIPopupParam : public UIBasePopupParam<T>, public std::enable_shared_from_this<T>
 {
 public:
