@@ -40,13 +40,10 @@ TableColumn<Row> MakeColumn(std::string_view name, T Row::*member, std::string_v
 	column.toJson = [member](const Row& row) { return FieldCodec<T>::ToJson(row.*member); };
 	column.fromJson = [member](Row& row, const nlohmann::ordered_json& json)
 	{ return FieldCodec<T>::FromJson(json, row.*member); };
-	column.length = [member](const Row& row) -> size_t
-	{
-		if constexpr (requires { (row.*member).size(); } && !std::is_same_v<T, std::string>)
-			return (row.*member).size();
-		else
-			return 0;
-	};
+	if constexpr (requires(const T& value) { value.size(); } && !std::is_same_v<T, std::string>)
+		column.length = [member](const Row& row) -> size_t { return (row.*member).size(); };
+	else
+		column.length = [](const Row&) -> size_t { return 0; };
 	return column;
 }
 

@@ -162,7 +162,10 @@ public:
 	/// inheritance are considered.
 	template <typename... Ts> static const EventParam<Ts...>* As(const EventParamPtr& param)
 	{
-		if (!param || typeid(*param) != typeid(EventParam<Ts...>))
+		if (!param)
+			return nullptr;
+		const IEventParam& held = *param;
+		if (typeid(held) != typeid(EventParam<Ts...>))
 			return nullptr;
 		return static_cast<const EventParam<Ts...>*>(param.get());
 	}

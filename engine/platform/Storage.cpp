@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/Log.h"
@@ -136,7 +137,7 @@ bool Storage::SyncFolder(const std::filesystem::path& folder)
 	return synced;
 }
 
-bool Storage::WriteAtomically(const std::filesystem::path& path, std::string_view bytes)
+bool Storage::WriteAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
 {
 	const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 	std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
@@ -146,7 +147,8 @@ bool Storage::WriteAtomically(const std::filesystem::path& path, std::string_vie
 		Log::Error("cannot write " + path.string() + ": " + ErrnoText());
 		return false;
 	}
-	const bool written = WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+	// mkstemp makes the file the owner's alone; a wider mode is set before anything is in it.
+	const bool written = ::fchmod(fd, mode) == 0 && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
 	const std::string problem = written ? std::string() : ErrnoText();
 	const bool closed = ::close(fd) == 0;
 	if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace Engine
 {
@@ -30,8 +31,10 @@ public:
 
 	/// Replaces `path` with `bytes` so that after a crash the file holds either the old or the
 	/// new contents: a temporary file beside it is written and flushed to disk, renamed over the
-	/// old one, and the folder is flushed. False (logged, the old file untouched) on failure.
-	static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+	/// old one, and the folder is flushed. The file has exactly the permission bits `mode` from
+	/// the start: by default only its owner may read it, as fits saves and tokens.
+	/// False (logged, the old file untouched) on failure.
+	static bool WriteAtomically(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0600);
 	/// The whole file, or nothing when it cannot be read or is a symbolic link (never followed).
 	static std::optional<std::string> ReadAll(const std::filesystem::path& path);
 	/// open(2) of a file of the data folder with `flags`, never following a symbolic link (the

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Korvo/DB/Tools/CodeGen.h"
+#include "Korvo/DB/Tools/CodeGenConstants.h"
 #include "Korvo/DB/Tools/CppNames.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 #include "Korvo/DB/Tools/TablesCommand.h"
@@ -300,4 +301,122 @@ TEST(CodeGenTest, AccessorDerivesFromItsHandWrittenStub)
 	EXPECT_FALSE(CodeGen::CodeGenTableAccess("Table", "TableData", "", "Korvo/DB/", access, errors))
 	    << "nothing is left of the name";
 	EXPECT_FALSE(CodeGen::CodeGenTableAccess("TableA b", "TableData", "", "Korvo/DB/", access, errors));
+}
+
+TEST(CodeGenTest, TemplatesFillTheirNamedBlanksAndIncludesFollowTheHeadersOrigin)
+{
+	using Korvo::CodeGenConstants;
+	EXPECT_EQ(CodeGenConstants::Fill("a ${X} b ${Y}${X}", {{"X", "1"}, {"Y", "2"}}), "a 1 b 21");
+	EXPECT_EQ(CodeGenConstants::Fill("{ int ${A}{}; }", {{"A", "x"}}), "{ int x{}; }") << "code braces stay";
+	EXPECT_NE(CodeGenConstants::Fill(CodeGenConstants::SerializeDictionaryStringTable,
+	                                 {{"Name", "Unit"}, {"Row", "TableUnitData"}})
+	              .find("using SerializeDictionaryStringUnitData = SerializeDictionaryString<TableUnitData>;"),
+	          std::string::npos);
+
+	const std::pair<const char*, const char*> includes[] = {
+	    {"<string>", "#include <string>\n"},
+	    {"<vector>", "#include <vector>\n"},
+	    {"<nlohmann/json.hpp>", "#include <nlohmann/json.hpp>\n"},
+	    {"<nlohmann/json_fwd.hpp>", "#include <nlohmann/json_fwd.hpp>\n"},
+	    {"engine/Transform.h", "#include \"engine/Transform.h\"\n"},
+	    {"Korvo/UI/UIModel.h", "#include \"Korvo/UI/UIModel.h\"\n"},
+	    {"Korvo/DB/ITable.h", "#include \"Korvo/DB/ITable.h\"\n"},
+	    {"tests/fixtures/codegen/SamplePopupModel.h", "#include \"tests/fixtures/codegen/SamplePopupModel.h\"\n"},
+	};
+	for (const auto& [header, line] : includes)
+		EXPECT_EQ(CodeGen::IncludeLine(header), line);
+}
+
+// The popup and sub-state of tests/fixtures/codegen, which the template tests compile and run, are what the
+// commands of sheets/README.md give.
+TEST(CodeGenTest, PopupAndSubStateGiveTheCheckedInFixturesByteForByte)
+{
+	const std::filesystem::path fixtures = "tests/fixtures/codegen";
+	TempFolder folder;
+	{
+		WorkingFolder working(folder.Path());
+		for (const std::vector<std::string>& command :
+		     {std::vector<std::string>{"popup", "--name", "SamplePopup", "--out", fixtures.string()},
+		      std::vector<std::string>{"substate", "--screen", "UILobby", "--name", "Shop", "--out",
+		                               fixtures.string()}})
+		{
+			const ToolRun run = RunTool(command);
+			ASSERT_EQ(run.status, 0) << run.err;
+		}
+	}
+	std::set<std::string> generated, checkedIn;
+	for (const auto& entry : std::filesystem::directory_iterator(folder.Path() / fixtures))
+	{
+		generated.insert(entry.path().filename().string());
+		EXPECT_EQ(ReadText(entry.path()),
+		          ReadText(std::filesystem::path(KORVO_SOURCE_DIR) / fixtures / entry.path().filename()))
+		    << entry.path().filename();
+		EXPECT_EQ(std::filesystem::status(entry.path()).permissions() & std::filesystem::perms::all,
+		          std::filesystem::perms(0644))
+		    << "sources are for everyone to read";
+	}
+	for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(KORVO_SOURCE_DIR) / fixtures))
+		checkedIn.insert(entry.path().filename().string());
+	EXPECT_EQ(generated, checkedIn);
+	EXPECT_EQ(generated.size(), 7u) << "four classes of the popup, three of the sub-state";
+}
+
+TEST(CodeGenTest, PopupAndSubStateRefuseBadNamesAndKeepExistingFiles)
+{
+	TempFolder folder;
+	const std::string out = (folder / "out").string();
+	const std::string longName(CodeGen::MaxClassName + 1, 'A');
+	struct Case
+	{
+		std::vector<std::string> args;
+		const char* expected;
+	};
+	const Case cases[] = {
+	    {{"popup", "--name", "class"}, "popup name \"class\" is no C++ name"},
+	    {{"popup", "--name", "Shop; } int evil; struct X {"}, "is no C++ name"},
+	    {{"popup", "--name", longName}, "longer than 32 characters"},
+	    {{"popup", "--name", "Shop", "--popup-path", "Prefab\"; int evil; //"}, "is no resource folder"},
+	    {{"popup", "--name", "Shop", "--popup-path", "Prefab/../../etc/"}, "is no resource folder"},
+	    {{"popup", "--name", "Shop", "--popup-path", "/Prefab/"}, "is no resource folder"},
+	    {{"popup", "--name", "Shop", "--popup-path", "Prefab"}, "is no resource folder"},
+	    {{"substate", "--screen", "UI Lobby", "--name", "Shop"}, "screen name \"UI Lobby\""},
+	    {{"substate", "--screen", "UILobby", "--name", std::string(26, 'S')}, "longer than 32 characters"},
+	    {{"substate", "--name", "Shop"}, "substate needs --out, --name and --screen"},
+	};
+	for (const Case& c : cases)
+	{
+		std::vector<std::string> args = c.args;
+		if (c.args[0] != "substate" || c.args.size() > 3)
+		{
+			args.push_back("--out");
+			args.push_back(out);
+		}
+		const ToolRun run = RunTool(args);
+		EXPECT_EQ(run.status, 2) << c.expected;
+		EXPECT_NE(run.err.find(c.expected), std::string::npos) << run.err;
+		EXPECT_FALSE(std::filesystem::exists(out)) << c.expected;
+	}
+
+	const std::string quotedOut = "out\"\n#include <evil>";
+	for (const std::vector<std::string>& args :
+	     {std::vector<std::string>{"popup", "--name", "Shop", "--out", quotedOut},
+	      std::vector<std::string>{"generate", "--sheets", "s", "--out", quotedOut}})
+	{
+		const ToolRun quoted = RunTool(args);
+		EXPECT_EQ(quoted.status, 2);
+		EXPECT_NE(quoted.err.find("goes into the include lines"), std::string::npos) << quoted.err;
+	}
+
+	const std::vector<std::string> popup = {"popup", "--name", "ShopPopup", "--out", out, "--popup-path", "Prefab/UI/"};
+	ASSERT_EQ(RunTool(popup).status, 0);
+	EXPECT_NE(ReadText(folder / "out/ShopPopupParam.h").find("kTemplatePath = \"Prefab/UI/\";"), std::string::npos);
+	folder.Write("out/ShopPopupView.h", "// filled in\n");
+	const ToolRun again = RunTool(popup);
+	EXPECT_EQ(again.status, 1);
+	EXPECT_NE(again.err.find("exists; nothing was written"), std::string::npos) << again.err;
+	EXPECT_EQ(ReadText(folder / "out/ShopPopupView.h"), "// filled in\n");
+	std::vector<std::string> overwrite = popup;
+	overwrite.push_back("--overwrite");
+	ASSERT_EQ(RunTool(overwrite).status, 0);
+	EXPECT_NE(ReadText(folder / "out/ShopPopupView.h").find("class ShopPopupView"), std::string::npos);
 }

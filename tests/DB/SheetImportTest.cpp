@@ -138,7 +138,7 @@ TEST(SheetImport, BadSheetsNameTableRowAndColumn)
 
 TEST(SheetImport, ToolWritesNothingWhenAnySheetIsBad)
 {
-	TableTest::TempFolder folder;
+	TempFolder folder;
 	folder.Write("sheets/Item.tsv", std::string(ItemHeader) + "Item_1\tGem\tItem_Exp\t10\n");
 	folder.Write("sheets/Define.tsv", "DB_FIELD_NAMES\tintValue\tfloatValue\tstringValue\n"
 	                                  "DB_FIELD_TYPES\tint\tfloat\tstring\nDEF_X\t1\tone\t\n");

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "Korvo/DB/Table.h"
 #include "Korvo/DB/Tools/SheetImport.h"
 #include "engine/Resources.h"
+#include "engine/TempFolder.h"
 
 namespace TableTest
 {
@@ -51,36 +51,6 @@ template <class Row> std::string AssetFor(const Rows& rows)
 	    << errors.Text();
 	return asset;
 }
-
-/// A temporary folder, removed with the object.
-class TempFolder
-{
-public:
-	TempFolder()
-	{
-		std::random_device random;
-		m_path = std::filesystem::temp_directory_path() / ("korvo-test-" + std::to_string(random()));
-		std::filesystem::create_directories(m_path);
-	}
-	~TempFolder() { std::filesystem::remove_all(m_path); }
-	TempFolder(const TempFolder&) = delete;
-	TempFolder& operator=(const TempFolder&) = delete;
-
-	const std::filesystem::path& Path() const { return m_path; }
-	void Write(const std::filesystem::path& relative, const std::string& text) const
-	{
-		std::filesystem::create_directories((m_path / relative).parent_path());
-		std::ofstream(m_path / relative, std::ios::binary) << text;
-	}
-	std::string Read(const std::filesystem::path& relative) const
-	{
-		std::ifstream in(m_path / relative, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-	}
-
-private:
-	std::filesystem::path m_path;
-};
 
 /// Points the resources at a temporary folder and drops every cached table, before and after.
 class TempResources : public TempFolder

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "Korvo/Save/LocalSaveAnticheat.h"
+#include "common/DataFolderTest.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/TempFolder.h"
 #include "engine/platform/Storage.h"
 
 using Engine::Storage;
@@ -15,29 +14,7 @@ using Korvo::LocalSaveAnticheat;
 
 namespace
 {
-class LocalSaveAnticheatTest : public ::testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		m_oldFolder = Storage::DataFolder();
-		ASSERT_TRUE(Storage::SetDataFolder(folder / "data"));
-	}
-	void TearDown() override
-	{
-		Storage::SetDataFolder(m_oldFolder);
-		Engine::Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
-	}
-	std::string Bytes(const std::string& name) const
-	{
-		return Storage::ReadAll(Storage::DataFolder() / name).value_or("<none>");
-	}
-
-	TempFolder folder;
-
-private:
-	std::filesystem::path m_oldFolder;
-};
+using LocalSaveAnticheatTest = DataFolderTest;
 } // namespace
 
 TEST_F(LocalSaveAnticheatTest, EncipheredFileIsReadBackWithItsOwnKeyOnly)

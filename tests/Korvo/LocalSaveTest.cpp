@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/DataFolderTest.h"
 #include "common/KilledWriter.h"
 #include <nlohmann/json.hpp>
 
@@ -50,22 +51,9 @@ using KorvoTest::Progress;
 namespace
 {
 /// Every test saves into a folder of its own, with the shipped settings.
-class LocalSaveTest : public ::testing::Test
+class LocalSaveTest : public DataFolderTest
 {
 protected:
-	void SetUp() override
-	{
-		m_oldFolder = Storage::DataFolder();
-		ASSERT_TRUE(Storage::SetDataFolder(folder / "data"));
-	}
-	void TearDown() override
-	{
-		Storage::SetDataFolder(m_oldFolder);
-		Engine::Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
-	}
-
-	std::filesystem::path DataFile(const std::string& name) const { return Storage::DataFolder() / name; }
-	std::string Bytes(const std::string& name) const { return Storage::ReadAll(DataFile(name)).value_or("<none>"); }
 	/// The names in the data folder, temporary files included.
 	std::vector<std::string> Entries() const
 	{
@@ -84,11 +72,6 @@ protected:
 				found = entry;
 		return found;
 	}
-
-	TempFolder folder;
-
-private:
-	std::filesystem::path m_oldFolder;
 };
 
 std::string Prefix(size_t length)

@@ -164,3 +164,15 @@ TEST(StorageTest, ReadingNeverFollowsALink)
 	EXPECT_EQ(Storage::ReadAll(folder / "UserData"), std::nullopt);
 	EXPECT_EQ(Storage::ReadAll(secret), "not the game's");
 }
+
+TEST(StorageTest, AtomicWriteGivesTheFileItsModeFromTheStart)
+{
+	TempFolder folder;
+	const auto file = folder / "settings.json";
+	const auto mode = [&file] { return std::filesystem::status(file).permissions() & std::filesystem::perms::all; };
+	ASSERT_TRUE(Storage::WriteAtomically(file, "secret"));
+	EXPECT_EQ(mode(), std::filesystem::perms(0600)) << "the owner's alone unless asked otherwise";
+	ASSERT_TRUE(Storage::WriteAtomically(file, "shared", 0644));
+	EXPECT_EQ(mode(), std::filesystem::perms(0644));
+	EXPECT_EQ(Storage::ReadAll(file), "shared");
+}

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,12 @@ public:
 		std::filesystem::create_directories(file.parent_path());
 		std::ofstream(file, std::ios::binary) << text;
 		return file;
+	}
+	/// The bytes of a file below the folder; empty when it cannot be read.
+	std::string Read(const std::filesystem::path& relative) const
+	{
+		std::ifstream in(m_path / relative, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 	}
 
 private:

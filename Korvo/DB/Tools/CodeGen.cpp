@@ -1,17 +1,25 @@
 #include "Korvo/DB/Tools/CodeGen.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <set>
 
 #include "Korvo/DB/DBHelper.h"
 #include "Korvo/DB/EnumNames.h"
+#include "Korvo/DB/Tools/CodeGenConstants.h"
 #include "Korvo/DB/Tools/CppNames.h"
+#include "engine/platform/Storage.h"
 
 namespace Korvo::Table
 {
 namespace
 {
+using Templates = CodeGenConstants;
+constexpr auto Fill = &Templates::Fill;
+
 constexpr size_t LineWidth = 120;
+/// The columns a tab takes for the formatter.
+constexpr size_t TabWidth = 4;
 /// Longer keys get no constant: their declaration would not fit the formatter's lines.
 constexpr size_t MaxKeyConstant = 96;
 
@@ -60,6 +68,7 @@ bool ReturnsByValue(const FieldInfo& info)
 	       info.type != BasicFieldType::Color;
 }
 
+/// The initial value of a column's field; empty for the types whose default is their initial value.
 std::string Initializer(const FieldInfo& info)
 {
 	if (info.isList || info.is2DList)
@@ -67,17 +76,17 @@ std::string Initializer(const FieldInfo& info)
 	switch (info.type)
 	{
 	case BasicFieldType::Bool:
-		return " = false";
+		return "false";
 	case BasicFieldType::Int:
 	case BasicFieldType::Long:
 	case BasicFieldType::ULong:
-		return " = 0";
+		return "0";
 	case BasicFieldType::Float:
-		return " = 0.0f";
+		return "0.0f";
 	case BasicFieldType::Double:
-		return " = 0.0";
+		return "0.0";
 	case BasicFieldType::Enum:
-		return " = " + info.enumName + "{}";
+		return info.enumName + "{}";
 	default:
 		return "";
 	}
@@ -93,28 +102,69 @@ std::vector<FieldInfo> Declared(const std::vector<FieldInfo>& fields)
 	return declared;
 }
 
-std::string Includes(const std::vector<FieldInfo>& fields, std::string_view folder)
+/// The include lines as the formatter sorts them: the standard and outside libraries ("<...>") first, then a
+/// blank line and the project's headers.
+std::string IncludeBlocks(const std::vector<std::string>& headers)
 {
-	std::set<std::string> system = {"<string>", "<string_view>", "<vector>"};
-	std::set<std::string> project = {"\"Korvo/DB/ITableData.h\"", "\"Korvo/DB/TableColumn.h\""};
+	std::set<std::string> libraries, project;
+	for (const std::string& header : headers)
+		(header.starts_with('<') ? libraries : project).insert(header);
+	std::string text;
+	for (const std::string& header : libraries)
+		text += CodeGen::IncludeLine(header);
+	if (!libraries.empty() && !project.empty())
+		text += "\n";
+	for (const std::string& header : project)
+		text += CodeGen::IncludeLine(header);
+	return text;
+}
+
+std::vector<std::string> RowBaseHeaders(const std::vector<FieldInfo>& fields, std::string_view folder)
+{
+	std::vector<std::string> headers = {"<string>", "<string_view>", "<vector>", "Korvo/DB/ITableData.h",
+	                                    "Korvo/DB/TableColumn.h"};
 	for (const FieldInfo& field : fields)
 	{
 		if (field.type == BasicFieldType::Long || field.type == BasicFieldType::ULong)
-			system.insert("<cstdint>");
+			headers.push_back("<cstdint>");
 		if (field.type == BasicFieldType::Enum)
-			project.insert("\"" + std::string(folder) + field.enumName + ".h\"");
+			headers.push_back(std::string(folder) + field.enumName + ".h");
 		if (DBHelper::IsEngineObjectType(field.type))
-			project.insert("\"Korvo/DB/ResourceReference.h\"");
+			headers.push_back("Korvo/DB/ResourceReference.h");
 		if (field.type >= BasicFieldType::Vector2 && field.type <= BasicFieldType::Color)
-			project.insert("\"Korvo/Save/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h\"");
+			headers.push_back("Korvo/Save/Serialize" + std::string(DBHelper::TypeName(field.type)) + ".h");
 	}
-	std::string text;
-	for (const std::string& include : system)
-		text += "#include " + include + "\n";
-	text += "\n";
-	for (const std::string& include : project)
-		text += "#include " + include + "\n";
-	return text;
+	return headers;
+}
+
+std::string FileName(std::string_view className, std::string_view extension = Templates::HeaderExtension)
+{
+	return Fill(Templates::ClassFileNameFormat, {{"Class", className}, {"Extension", extension}});
+}
+
+/// A member line of a class body.
+std::string Member(std::string_view declaration)
+{
+	return std::string(Templates::IndentLevel1) + std::string(declaration);
+}
+
+/// A constant with its value, broken after "=" where the formatter breaks it.
+std::string ConstantLine(std::string_view type, std::string_view name, std::string_view value)
+{
+	const std::string line = Member(
+	    Fill(Templates::PublicConstTypeNameValue, {{"Type", type}, {"Name", name}, {"Break", " "}, {"Value", value}}));
+	// The line without its tab and its line break, the tab counted as the formatter counts it.
+	if (TabWidth + line.size() - 2 <= LineWidth)
+		return line;
+	const std::string lineBreak =
+	    "\n" + std::string(Templates::IndentLevel1) + std::string(Templates::ContinuationIndent);
+	return Member(Fill(Templates::PublicConstTypeNameValue,
+	                   {{"Type", type}, {"Name", name}, {"Break", lineBreak}, {"Value", value}}));
+}
+
+std::string Quoted(std::string_view text)
+{
+	return "\"" + std::string(text) + "\"";
 }
 
 std::string CommentBlock(std::string_view prefix, std::string_view text)
@@ -199,22 +249,87 @@ std::map<std::string, std::string> Partners(const SheetFile& sheet, const Serial
 	}
 	return partners;
 }
+/// The width of a line as the formatter counts it, a leading tab as TabWidth columns.
+size_t LineColumns(std::string_view line)
+{
+	const size_t tabs = line.find_first_not_of('\t');
+	return tabs == std::string_view::npos ? line.size() * TabWidth : line.size() + tabs * (TabWidth - 1);
+}
+
+/// Breaks the lines of a generated file that are wider than the formatter's width where the formatter breaks them:
+/// a "///" comment between words, a class's opening before its base list.
+std::string BreakLongLines(std::string_view text)
+{
+	std::string broken;
+	for (size_t at = 0; at < text.size();)
+	{
+		const size_t end = std::min(text.find('\n', at), text.size());
+		const std::string_view line = text.substr(at, end - at);
+		at = end + 1;
+		const size_t indent = line.find_first_not_of('\t');
+		const std::string_view code = indent == std::string_view::npos ? line : line.substr(indent);
+		const size_t colon = code.find(" : ");
+		if (LineColumns(line) <= LineWidth)
+			broken += std::string(line) + "\n";
+		else if (code.starts_with("/// "))
+			for (const std::string& part : CppNames::CommentLines(std::string(line.substr(0, indent)) + "/// ",
+			                                                      code.substr(4), LineWidth - indent * (TabWidth - 1)))
+				broken += part + "\n";
+		else if (code.starts_with("class ") && colon != std::string_view::npos)
+			broken += std::string(line.substr(0, indent + colon)) + "\n" + std::string(Templates::ContinuationIndent) +
+			          std::string(code.substr(colon + 1)) + "\n";
+		else
+			broken += std::string(line) + "\n";
+	}
+	return broken;
+}
 } // namespace
+
+std::string CodeGen::IncludeLine(std::string_view header)
+{
+	if (header.starts_with('<'))
+	{
+		if (header == "<vector>")
+			return std::string(Templates::UsingCollections);
+		if (header == "<nlohmann/json.hpp>")
+			return std::string(Templates::UsingJson);
+		if (header == "<nlohmann/json_fwd.hpp>")
+			return std::string(Templates::UsingJsonObjectModel);
+		return Fill(Templates::UsingSystem, {{"Header", header.substr(1, header.size() - 2)}});
+	}
+	for (const auto& [folder, line] : {std::pair{std::string_view("engine/"), Templates::UsingEngine},
+	                                   std::pair{std::string_view("Korvo/UI/"), Templates::UsingKorvoUI},
+	                                   std::pair{std::string_view("Korvo/"), Templates::UsingKorvo}})
+		if (header.starts_with(folder))
+			return Fill(line, {{"Header", header.substr(folder.size())}});
+	return Fill(Templates::UsingGenerated, {{"Header", header}});
+}
 
 std::string CodeGen::Banner(std::string_view sheets, bool several)
 {
-	return CommentBlock("// ", "Generated by korvo-tables from " + std::string(sheets) + ". Edit the sheet" +
-	                               (several ? "s" : "") +
-	                               ", not this file: korvo-tables generate --overwrite (see sheets/README.md) "
-	                               "rewrites it.");
+	const std::string overwrite = Fill(Templates::OverWriteSheets, {{"Plural", several ? "s" : ""}});
+	return CommentBlock(
+	    "// ", Fill(Templates::CodeGenMark, {{"Source", "from " + std::string(sheets)}, {"OverWrite", overwrite}}));
+}
+
+std::string CodeGen::CodeGenBase(std::string_view first, std::string_view banner,
+                                 const std::vector<std::string>& headers, std::string_view ns, std::string_view body)
+{
+	std::string text = std::string(first) + "\n";
+	if (!banner.empty())
+		text += std::string(banner) + "\n";
+	text += IncludeBlocks(headers) + "\n";
+	text += Fill(Templates::NameSpaceFormat, {{"Namespace", ns}}) + std::string(body) + "\n" +
+	        Fill(Templates::NameSpaceEndFormat, {{"Namespace", ns}});
+	return BreakLongLines(text);
 }
 
 std::string CodeGen::CppType(const FieldInfo& info)
 {
 	if (info.isList)
-		return "std::vector<" + ScalarType(info) + ">";
+		return Fill(Templates::TableDataSetDataOneListFormat, {{"Type", ScalarType(info)}});
 	if (info.is2DList)
-		return "std::vector<std::vector<" + ScalarType(info) + ">>";
+		return Fill(Templates::TableDataSetDataTowListFormat, {{"Type", ScalarType(info)}});
 	return ScalarType(info);
 }
 
@@ -256,66 +371,76 @@ std::vector<GeneratedFile> CodeGen::CodeGenBaseDBData(std::string_view tableName
 	const std::string className = "BaseTable" + name + "Data";
 	const std::string banner = Banner("the sheet " + name, false);
 	const std::vector<FieldInfo> declared = Declared(fields);
-	std::string header =
-	    "#pragma once\n\n" + banner + "\n" + Includes(declared, folder) + "\nnamespace Korvo::Table\n{\n\n";
+	const std::string columnsType = "std::vector<TableColumn<" + className + ">>";
+
 	// The comment rows are one text, broken into rows only to fit the sheet's width.
 	std::string comment = "The columns of the table " + name + ".";
 	for (const std::string& row : comments)
 		comment += " " + row;
-	header += CommentBlock("/// ", comment);
-	header += "class " + className + " : public ITableData\n{\npublic:\n";
-	header += "\tstatic constexpr std::string_view TableName = \"" + name + "\";\n\n";
-	header += "\tusing ITableData::ITableData;\n\n";
-	header += "\t/// The columns in sheet order, after the key.\n";
-	header += "\tstatic const std::vector<TableColumn<" + className + ">>& Columns();\n";
-	header += "\tvoid SetData(const std::vector<std::string>& cells, TableErrors& errors) override;\n";
+	std::string header = CommentBlock("/// ", comment);
+	header +=
+	    Fill(Templates::ClassHeaderExtendsBaseITableData,
+	         {{"Class", className}, {"TableName", ConstantLine("std::string_view", "TableName", Quoted(name)) + "\n"}});
+	header += Member(Templates::TableDataColumnsComment);
+	header += Member(Fill(Templates::PublicConstTypeName, {{"Type", columnsType}, {"Name", "Columns"}}));
+	header += Member(Templates::TableDataSetDataDeclaration);
 	header += declared.empty() ? "" : "\n";
 	for (const FieldInfo& field : declared)
 	{
 		const std::string type = CppType(field);
-		header += ReturnsByValue(field) ? "\t" + type : "\tconst " + type + "&";
-		header += " " + field.name + "() const { return _" + field.name + "; }\n";
+		header +=
+		    Member(Fill(Templates::TableDataVariableFormat,
+		                {{"Return", ReturnsByValue(field) ? type : "const " + type + "&"}, {"Name", field.name}}));
 	}
 	header += "\nprivate:\n";
 	for (const FieldInfo& field : declared)
-		header += "\t" + CppType(field) + " _" + field.name + Initializer(field) + ";\n";
-	header += "};\n\n} // namespace Korvo::Table\n";
+	{
+		const std::string initial = Initializer(field), member = "_" + field.name;
+		header += Member(initial.empty() ? Fill(Templates::PublicTypeName, {{"Type", CppType(field)}, {"Name", member}})
+		                                 : Fill(Templates::PublicTypeNameValue,
+		                                        {{"Type", CppType(field)}, {"Name", member}, {"Value", initial}}));
+	}
+	header += "};\n";
 
-	std::string source = "#include \"" + std::string(folder) + className + ".h\"\n\n" + banner +
-	                     "\n#include \"Korvo/DB/TableRowCodec.h\"\n\nnamespace Korvo::Table\n{\n\n";
-	source += "const std::vector<TableColumn<" + className + ">>& " + className + "::Columns()\n{\n";
-	// The formatter would pack short columns several to a line; the generator keeps one a line.
-	source += "\t// One column a line, as the generator writes them.\n\t// clang-format off\n";
-	source += "\tstatic const std::vector<TableColumn<" + className + ">> columns = {";
-	source += declared.empty() ? "" : "\n";
+	std::string columns;
 	for (const FieldInfo& field : declared)
 	{
 		const auto group = partners.find(field.name);
-		source += "\t    MakeColumn(\"" + field.name + "\", &" + className + "::_" + field.name;
-		source += group == partners.end() ? "),\n" : ", \"" + group->second + "\"),\n";
+		const std::string partnersText =
+		    group == partners.end() ? std::string()
+		                            : Fill(Templates::TableDataSetDataPartnersFormat, {{"Group", group->second}});
+		columns += Member(Templates::ContinuationIndent) +
+		           Fill(Templates::TableDataSetDataVarFormat,
+		                {{"Name", field.name}, {"Class", className}, {"Partners", partnersText}});
 	}
-	source += declared.empty() ? "};\n" : "\t};\n";
-	source += "\t// clang-format on\n";
-	source += "\treturn columns;\n}\n\n";
-	source += "void " + className + "::SetData(const std::vector<std::string>& cells, TableErrors& errors)\n{\n";
-	source += "\tTableRowCodec<" + className + ">::SetData(*this, cells, errors);\n}\n\n} // namespace Korvo::Table\n";
-	return {{className + ".h", header, false}, {className + ".cpp", source, false}};
+	const std::string source =
+	    Fill(Templates::TableDataColumnsMethod,
+	         {{"Class", className},
+	          {"Columns", declared.empty() ? "" : "\n" + columns + std::string(Templates::IndentLevel1)}}) +
+	    "\n" + Fill(Templates::TableDataSetDataMethod, {{"Class", className}});
+
+	const std::string headerName = FileName(className);
+	return {{headerName,
+	         CodeGenBase("#pragma once\n", banner, RowBaseHeaders(declared, folder), Templates::NameSpaceKorvoTable,
+	                     header),
+	         false},
+	        {FileName(className, Templates::SourceExtension),
+	         CodeGenBase(IncludeLine(std::string(folder) + headerName), banner, {"Korvo/DB/TableRowCodec.h"},
+	                     Templates::NameSpaceKorvoTable, source),
+	         false}};
 }
 
 GeneratedFile CodeGen::CodeGenDBData(std::string_view tableName, std::string_view folder)
 {
 	const std::string name(tableName);
-	// The includes in the order the formatter sorts them.
-	std::set<std::string> includes = {"Korvo/DB/ITable.h", std::string(folder) + "BaseTable" + name + "Data.h"};
-	std::string text = "#pragma once\n\n";
-	for (const std::string& include : includes)
-		text += "#include \"" + include + "\"\n";
-	text += "\n";
-	text += "namespace Korvo::Table\n{\n\n/// A row of the table " + name + ".\n";
-	text += "class Table" + name + "Data : public BaseTable" + name + "Data\n{\npublic:\n";
-	text += "\tusing BaseTable" + name + "Data::BaseTable" + name + "Data;\n};\n\n";
-	text += "using Table" + name + " = ITable<Table" + name + "Data>;\n\n} // namespace Korvo::Table\n";
-	return {"Table" + name + "Data.h", text, true};
+	const std::string body = Fill(Templates::ClassHeaderExtendsITableData, {{"Table", name}}) + "\n" +
+	                         Fill(Templates::ClassTableAssetInheritITableSchemaGeneric,
+	                              {{"Class", "Table" + name}, {"Row", "Table" + name + "Data"}});
+	return {FileName("Table" + name + "Data"),
+	        CodeGenBase("#pragma once\n", "",
+	                    {"Korvo/DB/ITable.h", std::string(folder) + FileName("BaseTable" + name + "Data")},
+	                    Templates::NameSpaceKorvoTable, body),
+	        true};
 }
 
 namespace
@@ -339,12 +464,13 @@ bool CodeGen::CodeGenDBAssetData(std::string_view className, std::string_view da
 {
 	if (!AcceptNames({className, dataTypeName}, errors))
 		return false;
-	const std::string name(className), data(dataTypeName);
-	std::string text = "#pragma once\n\n#include \"Korvo/DB/ITable.h\"\n#include \"" + std::string(folder) + data +
-	                   ".h\"\n\nnamespace Korvo::Table\n{\n\n";
-	text += "/// The table asset of the rows " + data + ".\nusing " + name + " = ITable<" + data + ">;\n\n";
-	text += "} // namespace Korvo::Table\n";
-	file = {name + ".h", text, false};
+	const std::string body =
+	    Fill(Templates::TableAssetComment, {{"Row", dataTypeName}}) +
+	    Fill(Templates::ClassTableAssetInheritITableSchemaGeneric, {{"Class", className}, {"Row", dataTypeName}});
+	file = {FileName(className),
+	        CodeGenBase("#pragma once\n", "", {"Korvo/DB/ITable.h", std::string(folder) + FileName(dataTypeName)},
+	                    Templates::NameSpaceKorvoTable, body),
+	        false};
 	return true;
 }
 
@@ -352,14 +478,14 @@ bool CodeGen::CodeGenSampleBaseDBData(std::string_view className, GeneratedFile&
 {
 	if (!AcceptNames({className}, errors))
 		return false;
-	const std::string name(className);
-	std::string text = "#pragma once\n\n#include <string>\n#include <vector>\n\n#include \"Korvo/DB/ITableData.h\"\n"
-	                   "#include \"Korvo/DB/TableErrors.h\"\n\nnamespace Korvo::Table\n{\n\n";
-	text += "/// A row base without columns: its rows are their keys alone.\nclass " + name +
-	        " : public ITableData\n{\npublic:\n\tusing ITableData::ITableData;\n\n";
-	text += "\tvoid SetData(const std::vector<std::string>&, TableErrors&) override {}\n};\n\n";
-	text += "} // namespace Korvo::Table\n";
-	file = {name + ".h", text, false};
+	const std::string body =
+	    Fill(Templates::ClassSampleBaseITableData, {{"ClassHeader", Fill(Templates::ClassHeaderExtendsBaseITableData,
+	                                                                     {{"Class", className}, {"TableName", ""}})}});
+	file = {FileName(className),
+	        CodeGenBase("#pragma once\n", "",
+	                    {"<string>", "<vector>", "Korvo/DB/ITableData.h", "Korvo/DB/TableErrors.h"},
+	                    Templates::NameSpaceKorvoTable, body),
+	        false};
 	return true;
 }
 
@@ -379,6 +505,11 @@ std::string AccessFileName(std::string_view schemaName, std::string_view prefix)
 	return std::string(prefix) + "TableAccess_" + std::string(schemaName);
 }
 
+std::string AccessNamespace(std::string_view prefix)
+{
+	return std::string(Templates::NameSpaceKorvoTable) + "::" + std::string(prefix) + "TableAccess";
+}
+
 bool AcceptAccessNames(std::string_view schemaName, std::string_view dataClassName, std::string_view prefix,
                        TableErrors& errors)
 {
@@ -392,12 +523,14 @@ bool CodeGen::CodeGenTableAccess(std::string_view schemaName, std::string_view d
 	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
 		return false;
 	const std::string name = AccessorName(schemaName), fileName = AccessFileName(schemaName, prefix);
-	std::string text = "#pragma once\n\n#include \"" + std::string(folder) + fileName + "_Extensions.h\"\n\n";
-	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
-	text += "/// The static entry of the table " + std::string(schemaName) + "; the hand-written additions are in " +
-	        name + "Extensions.\nclass " + name + " : public " + name + "Extensions\n{\n};\n\n";
-	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
-	file = {fileName + ".h", text, false};
+	const std::string body =
+	    Fill(Templates::TableAccess, {{"Schema", schemaName},
+	                                  {"Class", name},
+	                                  {"ClassHeader", Fill(Templates::PartialClassHeader, {{"Class", name}})}});
+	file = {FileName(fileName),
+	        CodeGenBase("#pragma once\n", "", {std::string(folder) + FileName(fileName + "_Extensions")},
+	                    AccessNamespace(prefix), body),
+	        false};
 	return true;
 }
 
@@ -407,29 +540,142 @@ bool CodeGen::CodeGenTableAccessExtensions(std::string_view schemaName, std::str
 {
 	if (!AcceptAccessNames(schemaName, dataClassName, prefix, errors))
 		return false;
-	const std::string name = AccessorName(schemaName), data(dataClassName);
-	std::string text =
-	    "#pragma once\n\n#include \"Korvo/DB/TableAccessor.h\"\n#include \"" + std::string(folder) + data + ".h\"\n\n";
-	text += "namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n{\n\n";
-	text +=
-	    "/// What the accessor " + name + " adds to the table's lookups, written by hand (indexes over the rows).\n";
-	text += "class " + name + "Extensions : public TableAccessor<" + data + ">\n{\n};\n\n";
-	text += "} // namespace Korvo::Table::" + std::string(prefix) + "TableAccess\n";
-	file = {AccessFileName(schemaName, prefix) + "_Extensions.h", text, true};
+	const std::string body =
+	    Fill(Templates::TableAccessExtensions, {{"Class", AccessorName(schemaName)}, {"Row", dataClassName}});
+	file = {FileName(AccessFileName(schemaName, prefix) + "_Extensions"),
+	        CodeGenBase("#pragma once\n", "",
+	                    {"Korvo/DB/TableAccessor.h", std::string(folder) + FileName(dataClassName)},
+	                    AccessNamespace(prefix), body),
+	        true};
 	return true;
 }
 
 GeneratedFile CodeGen::CodeGenKorvoUserContextClient()
 {
-	return {
-	    "KorvoUserContextClient.h",
-	    "#pragma once\n\n#include \"Korvo/Core/KorvoUserContext.h\"\n\nnamespace Korvo::Table\n{\n\n"
-	    "/// The app's user context (the Client context of KorvoContext). This app keeps no texts of its own: it has "
-	    "no\n/// localisation table and no localiser.\n"
-	    "class KorvoUserContextClient : public KorvoUserContext\n{\npublic:\n"
-	    "\tconst ITable<void>* TableLocalize() const override { return nullptr; }\n"
-	    "\tILocalize* Localize() override { return nullptr; }\n};\n\n} // namespace Korvo::Table\n",
-	    true};
+	return {FileName("KorvoUserContextClient"),
+	        CodeGenBase("#pragma once\n", "", {"Korvo/Core/KorvoUserContext.h"}, Templates::NameSpaceKorvoTable,
+	                    Templates::KorvoUserContextClient),
+	        true};
+}
+
+namespace
+{
+/// The reason a name of a popup or sub-state is refused; empty when it is accepted.
+std::string ClassNameProblem(std::string_view what, std::string_view name, size_t length)
+{
+	if (!CppNames::IsName(name))
+		return std::string(what) + " " + TableErrors::Quote(name) + " " + std::string(CppNames::NameRule);
+	if (length > CodeGen::MaxClassName)
+		return std::string(what) + " " + TableErrors::Quote(name) + " makes a class name longer than " +
+		       std::to_string(CodeGen::MaxClassName) + " characters";
+	return "";
+}
+
+/// A resource folder that goes into a text constant: plain path characters only, so it cannot end the constant.
+bool IsResourceFolder(std::string_view path)
+{
+	constexpr size_t MaxPath = 64;
+	const bool plain = std::all_of(path.begin(), path.end(),
+	                               [](char c)
+	                               {
+		                               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+		                                      (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' || c == '/';
+	                               });
+	return plain && path.size() <= MaxPath && (path.empty() || (path.back() == '/' && path.front() != '/')) &&
+	       path.find("..") == std::string_view::npos && path.find("//") == std::string_view::npos;
+}
+
+std::string StartBanner(std::string_view source, std::string_view command)
+{
+	return CommentBlock(
+	    "// ", Fill(Templates::CodeGenMark,
+	                {{"Source", source}, {"OverWrite", Fill(Templates::OverWriteStart, {{"Command", command}})}}));
+}
+
+/// The header of a template popup base ("ExampleUIPopupParam").
+std::string PopupBase(std::string_view name)
+{
+	return "Korvo/Template/Popups/" + FileName(name);
+}
+} // namespace
+
+GeneratedFile CodeGen::CodeGenPopupState(const StartClass& start, std::string_view className,
+                                         std::string_view popupPath, std::string_view script,
+                                         std::string_view suffixName, const std::vector<std::string>& headers)
+{
+	const std::string body = Fill(script, {{"Popup", className}, {"PopupPath", popupPath}});
+	return {FileName(std::string(className) + std::string(suffixName)),
+	        CodeGenBase("#pragma once\n", start.banner, headers, Templates::NameSpaceKorvoUI, body), false};
+}
+
+bool CodeGen::CodeGenPopup(std::string_view className, std::string_view popupPath, std::string_view folder,
+                           std::vector<GeneratedFile>& files, TableErrors& errors)
+{
+	const size_t before = errors.Count();
+	if (const std::string problem = ClassNameProblem("popup name", className, className.size()); !problem.empty())
+		errors.Add(problem);
+	if (!IsResourceFolder(popupPath))
+		errors.Add("popup path " + TableErrors::Quote(popupPath) +
+		           " is no resource folder (ASCII letters, digits, _, -, . and /, ending in /, at most 64 characters)");
+	if (errors.Count() != before)
+		return false;
+	const StartClass start{std::string(folder),
+	                       StartBanner("as the start of the popup " + std::string(className), "popup")};
+	const auto own = [&](std::string_view suffix)
+	{ return start.folder + FileName(std::string(className) + std::string(suffix)); };
+	files.push_back(CodeGenPopupState(start, className, popupPath, Templates::PopupParamFormat, "Param",
+	                                  {PopupBase("ExampleUIPopupParam")}));
+	files.push_back(CodeGenPopupState(start, className, popupPath, Templates::PopupModelFormat, "Model",
+	                                  {own("Param"), PopupBase("ExampleUIPopupModel")}));
+	files.push_back(CodeGenPopupState(start, className, popupPath, Templates::PopupViewFormat, "View",
+	                                  {own("Model"), PopupBase("ExampleUIPopupView")}));
+	files.push_back(CodeGenPopupState(start, className, popupPath, Templates::PopupStateFormat, "State",
+	                                  {own("Model"), own("View"), PopupBase("ExampleUIPopupState")}));
+	return true;
+}
+
+GeneratedFile CodeGen::CodeGenSubState(const StartClass& start, std::string_view fileName, std::string_view screen,
+                                       std::string_view className, std::string_view script,
+                                       const std::vector<std::string>& headers)
+{
+	const std::string body = Fill(script, {{"Screen", screen}, {"Name", className}});
+	return {FileName(fileName), CodeGenBase("#pragma once\n", start.banner, headers, Templates::NameSpaceKorvo, body),
+	        false};
+}
+
+bool CodeGen::CodeGenSub(std::string_view screen, std::string_view className, std::string_view folder,
+                         std::vector<GeneratedFile>& files, TableErrors& errors)
+{
+	const size_t before = errors.Count();
+	const size_t length = screen.size() + className.size();
+	for (const auto& [what, name] : {std::pair{"screen name", screen}, std::pair{"sub-state name", className}})
+		if (const std::string problem = ClassNameProblem(what, name, length); !problem.empty())
+			errors.Add(problem);
+	if (errors.Count() != before)
+		return false;
+	const std::string name = std::string(screen) + std::string(className);
+	const StartClass start{std::string(folder), StartBanner("as the start of the sub-state " + std::string(className) +
+	                                                            " of the screen " + std::string(screen),
+	                                                        "substate")};
+	const auto own = [&](std::string_view suffix) { return start.folder + FileName(name + std::string(suffix)); };
+	files.push_back(
+	    CodeGenSubState(start, name + "Model", screen, className, Templates::SubModelFormat, {"Korvo/UI/UIModel.h"}));
+	files.push_back(CodeGenSubState(start, name + "View", screen, className, Templates::SubViewFormat,
+	                                {own("Model"), "Korvo/UI/IUIBaseView.h"}));
+	files.push_back(CodeGenSubState(start, name + "State", screen, className, Templates::SubStateFormat,
+	                                {own("Model"), own("View"), "Korvo/UI/BaseUISubState.h"}));
+	return true;
+}
+
+CodeGen::WriteResult CodeGen::WriteFile(const std::filesystem::path& folder, const GeneratedFile& file, bool overwrite)
+{
+	const std::filesystem::path path = folder / file.name;
+	std::error_code error;
+	if (std::filesystem::exists(path, error) && (file.handEdited || !overwrite))
+		return WriteResult::Kept;
+	std::filesystem::create_directories(folder, error);
+	// Source files are for everyone of the project to read.
+	return Engine::Storage::WriteAtomically(path, file.text, 0644) ? WriteResult::Written : WriteResult::Failed;
 }
 
 namespace
@@ -442,25 +688,15 @@ std::string SheetList(const std::vector<SerializeTableSchema>& schemas)
 	return list;
 }
 
-std::string ConstantsClass(std::string_view className, const std::vector<std::string>& values, std::string_view comment,
-                           std::string_view banner)
+/// A class of one text constant per distinct value, named as its value.
+std::string ConstantsClass(std::string_view className, const std::vector<std::string>& values, std::string_view comment)
 {
-	std::string text =
-	    "#pragma once\n\n" + std::string(banner) + "\n#include <string_view>\n\nnamespace Korvo::Table\n{\n\n";
-	text += CommentBlock("/// ", comment) + "class " + std::string(className) + "\n{\npublic:\n";
+	std::string text = CommentBlock("/// ", comment) + Fill(Templates::ClassHeader, {{"Class", className}});
 	std::set<std::string> written;
 	for (const std::string& value : values)
 		if (written.insert(value).second)
-		{
-			// Broken after "=" where the formatter breaks it: a tab counts 4 columns.
-			const std::string declaration = "static constexpr std::string_view " + value + " =";
-			const std::string literal = "\"" + value + "\";";
-			text += 4 + declaration.size() + 1 + literal.size() > LineWidth
-			            ? "\t" + declaration + "\n\t    " + literal + "\n"
-			            : "\t" + declaration + " " + literal + "\n";
-		}
-	text += "};\n\n} // namespace Korvo::Table\n";
-	return text;
+			text += ConstantLine("std::string_view", value, Quoted(value));
+	return text + "};\n";
 }
 } // namespace
 
@@ -481,8 +717,10 @@ GeneratedFile CodeGen::CodeGenDBKeys(const KeyClass& keyClass, const std::vector
 	for (size_t i = 0; i < keyClass.leaveOut.size(); ++i)
 		comment += (i == 0 ? ", but for " : i + 1 == keyClass.leaveOut.size() ? " and " : ", ") + keyClass.leaveOut[i];
 	comment += ". The assets, not these constants, decide which rows exist.";
-	return {keyClass.name + ".h",
-	        ConstantsClass(keyClass.name, keys, comment, Banner(SheetList(schemas), schemas.size() > 1)), false};
+	return {FileName(keyClass.name),
+	        CodeGenBase("#pragma once\n", Banner(SheetList(schemas), schemas.size() > 1), {"<string_view>"},
+	                    Templates::NameSpaceKorvoTable, ConstantsClass(keyClass.name, keys, comment)),
+	        false};
 }
 
 GeneratedFile CodeGen::CodeGenDBSchemaKeys(std::string_view className, const std::vector<SerializeTableSchema>& schemas)
@@ -490,9 +728,10 @@ GeneratedFile CodeGen::CodeGenDBSchemaKeys(std::string_view className, const std
 	std::vector<std::string> names;
 	for (const SerializeTableSchema& schema : schemas)
 		names.push_back(schema.sheetName);
-	return {std::string(className) + ".h",
-	        ConstantsClass(className, names, "The sheet names of the tables, each named as its value.",
-	                       Banner(SheetList(schemas), schemas.size() > 1)),
+	return {FileName(className),
+	        CodeGenBase("#pragma once\n", Banner(SheetList(schemas), schemas.size() > 1), {"<string_view>"},
+	                    Templates::NameSpaceKorvoTable,
+	                    ConstantsClass(className, names, "The sheet names of the tables, each named as its value.")),
 	        false};
 }
 

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Storage.h"
+
 namespace Korvo::Table
 {
 
@@ -27,20 +29,6 @@ template <class Settings> auto Field(Settings& settings, std::string_view name) 
 		if (name == StoredFields[i])
 			return fields[i];
 	return nullptr;
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-	while (!bytes.empty())
-	{
-		const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-		if (written < 0 && errno == EINTR)
-			continue;
-		if (written <= 0)
-			return false;
-		bytes.remove_prefix(static_cast<size_t>(written));
-	}
-	return true;
 }
 } // namespace
 
@@ -115,15 +103,9 @@ bool TableManager::Save(const std::filesystem::path& path, std::string& error) c
 	std::error_code folderError;
 	std::filesystem::create_directories(path.parent_path(), folderError);
 	::chmod(path.parent_path().c_str(), 0700);
-	const std::filesystem::path temporary = path.string() + ".tmp" + std::to_string(::getpid());
-	const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-	bool written = fd >= 0 && ::fchmod(fd, 0600) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-	if (fd >= 0)
-		written = ::close(fd) == 0 && written;
-	if (!written || ::rename(temporary.c_str(), path.c_str()) != 0)
+	if (!Engine::Storage::WriteAtomically(path, text, 0600))
 	{
-		error = "cannot write the table tool's settings " + path.string() + ": " + std::strerror(errno);
-		::unlink(temporary.c_str());
+		error = "cannot write the table tool's settings " + path.string();
 		return false;
 	}
 	return true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <unistd.h>
 
 #include "Korvo/DB/DBHelper.h"
@@ -30,6 +31,10 @@ struct Options
 	std::string sheetKeys;
 	std::string spreadsheet;
 	std::filesystem::path save;
+	/// popup, substate: the class names and the popup's template folder.
+	std::string name;
+	std::string screen;
+	std::string popupPath = "Prefab/Template/";
 };
 
 std::vector<std::string> SplitList(std::string_view text)
@@ -60,24 +65,34 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 	options.command = args[0];
 	const bool download = options.command == "download";
 	const bool generate = options.command == "generate";
+	const bool popup = options.command == "popup";
+	const bool substate = options.command == "substate";
+	// The commands that write classes from the command line alone, not from sheets.
+	const bool start = popup || substate;
 	for (size_t i = 1; i < args.size(); ++i)
 	{
 		const std::string& arg = args[i];
 		const bool hasValue = i + 1 < args.size();
-		if (arg == "--sheets" && !download && hasValue)
+		if (arg == "--sheets" && !download && !start && hasValue)
 			options.sheets = args[++i];
-		else if (arg == "--workbook" && !download && hasValue)
+		else if (arg == "--workbook" && !download && !start && hasValue)
 			options.workbook = args[++i];
 		else if (arg == "--out" && hasValue)
 			options.out = args[++i];
-		else if (arg == "--check" && !generate)
+		else if (arg == "--check" && !generate && !start)
 			options.check = true;
 		else if (arg == "--spreadsheet" && download && hasValue)
 			options.spreadsheet = args[++i];
 		else if (arg == "--save" && download && hasValue)
 			options.save = args[++i];
-		else if (arg == "--overwrite" && generate)
+		else if (arg == "--overwrite" && (generate || start))
 			options.overwrite = true;
+		else if (arg == "--name" && start && hasValue)
+			options.name = args[++i];
+		else if (arg == "--screen" && substate && hasValue)
+			options.screen = args[++i];
+		else if (arg == "--popup-path" && popup && hasValue)
+			options.popupPath = args[++i];
 		else if (arg == "--keys" && generate && hasValue)
 		{
 			options.keys.push_back({args[++i], {}});
@@ -104,9 +119,24 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::ostream&
 		err << "korvo-tables: download needs --out\n";
 		return std::nullopt;
 	}
-	if (!download && (options.sheets.empty() == options.workbook.empty() || options.out.empty()))
+	if (start && (options.out.empty() || options.name.empty() || (substate && options.screen.empty())))
+	{
+		err << "korvo-tables: " << options.command << " needs --out, --name" << (substate ? " and --screen" : "")
+		    << "\n";
+		return std::nullopt;
+	}
+	if (!download && !start && (options.sheets.empty() == options.workbook.empty() || options.out.empty()))
 	{
 		err << "korvo-tables: " << options.command << " needs --out and one of --sheets or --workbook\n";
+		return std::nullopt;
+	}
+	const std::string out = options.out.generic_string();
+	const bool plain = std::none_of(
+	    out.begin(), out.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+	if ((generate || start) && !plain)
+	{
+		err << "korvo-tables: --out " << TableErrors::Quote(out)
+		    << " goes into the include lines of the classes, so it may hold no quote, backslash or line break\n";
 		return std::nullopt;
 	}
 	return options;
@@ -149,14 +179,41 @@ int Import(const Options& options, std::ostream& out, std::ostream& err)
 	return 0;
 }
 
+/// The include path of the classes: the out folder as given, when it is a path below the project.
+std::string IncludeFolder(const std::filesystem::path& out)
+{
+	return out.is_relative() ? (out.lexically_normal() / "").generic_string() : std::string();
+}
+
+int WriteFiles(const Options& options, const std::vector<GeneratedFile>& generated, std::ostream& out,
+               std::ostream& err)
+{
+	for (const GeneratedFile& file : generated)
+	{
+		const auto path = options.out / file.name;
+		switch (CodeGen::WriteFile(options.out, file, options.overwrite))
+		{
+		case CodeGen::WriteResult::Kept:
+			out << "kept " << path.string() << "\n";
+			break;
+		case CodeGen::WriteResult::Written:
+			out << "wrote " << path.string() << "\n";
+			break;
+		case CodeGen::WriteResult::Failed:
+			err << "korvo-tables: cannot write " << path.string() << "\n";
+			return 1;
+		}
+	}
+	return 0;
+}
+
 int Generate(const Options& options, std::ostream& out, std::ostream& err)
 {
 	std::vector<SheetFile> files;
 	std::vector<SerializeTableSchema> schemas;
 	TableErrors errors;
 	bool read = ReadSheets(options, files, errors);
-	// The include path of the classes: the out folder as given, when it is a path below the project.
-	const std::string folder = options.out.is_relative() ? options.out.generic_string() + "/" : std::string();
+	const std::string folder = IncludeFolder(options.out);
 	std::vector<GeneratedFile> generated;
 	for (const SheetFile& sheet : files)
 	{
@@ -172,25 +229,32 @@ int Generate(const Options& options, std::ostream& out, std::ostream& err)
 		generated.push_back(CodeGen::CodeGenDBKeys(keyClass, schemas));
 	if (!options.sheetKeys.empty())
 		generated.push_back(CodeGen::CodeGenDBSchemaKeys(options.sheetKeys, schemas));
-	std::error_code error;
-	std::filesystem::create_directories(options.out, error);
-	for (const GeneratedFile& file : generated)
+	return WriteFiles(options, generated, out, err);
+}
+
+/// The popup or sub-state classes of the command line.
+int Start(const Options& options, std::ostream& out, std::ostream& err)
+{
+	TableErrors errors;
+	std::vector<GeneratedFile> generated;
+	const std::string folder = IncludeFolder(options.out);
+	const bool made = options.command == "popup"
+	                      ? CodeGen::CodeGenPopup(options.name, options.popupPath, folder, generated, errors)
+	                      : CodeGen::CodeGenSub(options.screen, options.name, folder, generated, errors);
+	if (!made)
 	{
-		const auto path = options.out / file.name;
-		if (std::filesystem::exists(path) && (file.handEdited || !options.overwrite))
+		err << errors.Text() << "\nkorvo-tables: " << options.command << " failed; no class was written\n";
+		return 2;
+	}
+	// Written as a whole or not at all: a second run must not half-replace a popup that was filled in.
+	for (const GeneratedFile& file : generated)
+		if (!options.overwrite && std::filesystem::exists(options.out / file.name))
 		{
-			out << "kept " << path.string() << "\n";
-			continue;
-		}
-		std::ofstream stream(path, std::ios::binary);
-		if (!(stream << file.text) || !stream.flush())
-		{
-			err << "korvo-tables: cannot write " << path.string() << "\n";
+			err << "korvo-tables: " << (options.out / file.name).string()
+			    << " exists; nothing was written (--overwrite replaces the files)\n";
 			return 1;
 		}
-		out << "wrote " << path.string() << "\n";
-	}
-	return 0;
+	return WriteFiles(options, generated, out, err);
 }
 /// The downloaded workbook in a file of its own, readable by the user alone, for the import to read.
 bool KeepWorkbook(const Options& options, const std::string& workbook, std::filesystem::path& path, std::ostream& err)
@@ -266,7 +330,8 @@ int TablesCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
 		(args.empty() ? err : out) << Usage;
 		return args.empty() ? 2 : 0;
 	}
-	if (args[0] != "import" && args[0] != "generate" && args[0] != "download")
+	static const std::set<std::string> commands = {"import", "generate", "download", "popup", "substate"};
+	if (!commands.contains(args[0]))
 	{
 		err << "korvo-tables: unknown command \"" << args[0] << "\"\n\n" << Usage;
 		return 2;
@@ -279,6 +344,8 @@ int TablesCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
 	}
 	if (options->command == "download")
 		return Download(*options, out, err);
+	if (options->command == "popup" || options->command == "substate")
+		return Start(*options, out, err);
 	return options->command == "import" ? Import(*options, out, err) : Generate(*options, out, err);
 }
 

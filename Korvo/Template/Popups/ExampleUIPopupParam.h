@@ -10,8 +10,9 @@ namespace Korvo::UI
 
 /// The record of a template popup T. T names its view template (`kTemplateName`) and whether it
 /// starts locked (`kLockClose`); every Create puts it under the application's popup root, in the
-/// folder "Prefab/Template/", with T's own defaults (OnInitialize). When its popup closes it runs
-/// T's exit step (OnExitRecord) and goes back to its pool.
+/// folder kTemplatePath ("Prefab/Template/" unless T names its own), with T's own defaults
+/// (OnInitialize). When its popup closes it runs T's exit step (OnExitRecord) and goes back to
+/// its pool.
 template <typename T> class ExampleUIPopupParam : public UIBasePopupParam<T>, public std::enable_shared_from_this<T>
 {
 public:
@@ -22,7 +23,7 @@ public:
 		UIBasePopupParam<T>::Initialize();
 		this->popupRoot = ExampleUIHooks::PopupRoot();
 		this->popupName = T::kTemplateName;
-		this->popupPath = kTemplatePath;
+		this->popupPath = T::kTemplatePath;
 		this->isLockClose = T::kLockClose;
 		OnInitialize();
 	}

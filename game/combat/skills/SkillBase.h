@@ -69,7 +69,7 @@ public:
 	/// The row's interval, times the owner's AttackInterval when the row says so.
 	float Interval() const override;
 	/// Seconds since the last use for a plain cooldown skill; 0 for any other.
-	float Current() const;
+	float Current() const override;
 
 	/// The action. The base counts an attack of an attack skill for the owner's attack-count
 	/// skills; every action calls it first.
