@@ -29,7 +29,10 @@ GameObject* GameObject::Find(std::string_view name)
 
 void GameObject::SetLayer(int layer)
 {
+	if (m_layer == layer)
+		return;
 	m_layer = layer;
+	++s_layerChanges;
 }
 
 bool GameObject::IsActiveInHierarchy() const

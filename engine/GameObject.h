@@ -38,6 +38,8 @@ public:
 	Transform* GetTransform() const { return m_transform; }
 	int GetLayer() const { return m_layer; }
 	void SetLayer(int layer);
+	/// Goes up whenever any object's layer changes, so that indexes by layer know when to rebuild.
+	static uint64_t LayerChanges() { return s_layerChanges; }
 	const std::string& GetTag() const { return m_tag; }
 	void SetTag(std::string tag) { m_tag = std::move(tag); }
 	bool CompareTag(std::string_view tag) const { return m_tag == tag; }
@@ -160,6 +162,7 @@ private:
 	std::string m_name;
 	std::string m_tag = "Untagged";
 	int m_layer = 0;
+	static inline uint64_t s_layerChanges = 0;
 	bool m_activeSelf = true;
 	Scene* m_scene = nullptr;
 	int m_slot = -1; // index in the runtime's object list

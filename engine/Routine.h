@@ -40,27 +40,44 @@ struct WaitFor
 };
 
 /// Resumes after the update hooks of the next frame.
-inline WaitFor WaitFrame() { return {WaitKind::Frame}; }
+inline WaitFor WaitFrame()
+{
+	return {WaitKind::Frame};
+}
 /// Resumes once this many seconds of game time have passed (never while the time scale is 0).
-inline WaitFor WaitSeconds(double seconds) { return {WaitKind::Seconds, seconds}; }
+inline WaitFor WaitSeconds(double seconds)
+{
+	return {WaitKind::Seconds, seconds};
+}
 /// Resumes once this many seconds of real time have passed, whatever the time scale.
-inline WaitFor WaitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds}; }
+inline WaitFor WaitRealSeconds(double seconds)
+{
+	return {WaitKind::RealSeconds, seconds};
+}
 /// Resumes in the next physics step, before the world steps.
-inline WaitFor WaitFixedStep() { return {WaitKind::FixedStep}; }
+inline WaitFor WaitFixedStep()
+{
+	return {WaitKind::FixedStep};
+}
 /// Resumes at the end of the frame, after rendering.
-inline WaitFor WaitEndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitFor WaitEndOfFrame()
+{
+	return {WaitKind::EndOfFrame};
+}
 /// Goes on at once when the predicate holds, else after the first frame update where it does.
 /// With GCC 12, a lambda written inside the co_await expression itself must not own anything
 /// (a Ref, a shared_ptr, a std::function captured by value): the compiler destroys such a
 /// temporary twice. Build the wait first (`WaitFor wait = WaitUntil(...); co_await wait;`), or
 /// get it from a function such as WaitDestroyed.
-inline WaitFor WaitUntil(std::function<bool()> predicate) { return {WaitKind::Predicate, 0.0, std::move(predicate)}; }
+inline WaitFor WaitUntil(std::function<bool()> predicate)
+{
+	return {WaitKind::Predicate, 0.0, std::move(predicate)};
+}
 inline WaitFor WaitWhile(std::function<bool()> predicate)
 {
 	return WaitUntil([predicate = std::move(predicate)] { return !predicate(); });
 }
-template <typename T>
-WaitFor WaitDestroyed(Ref<T> object)
+template <typename T> WaitFor WaitDestroyed(Ref<T> object)
 {
 	return WaitUntil([object] { return !object; });
 }
@@ -143,10 +160,8 @@ struct RoutinePromise
 	std::exception_ptr error;
 	bool done = false;
 
-	// What it waits for, while it waits.
+	// What it waits for, while it waits; the scheduler's list keeps when it is due.
 	WaitKind waitKind = WaitKind::None;
-	double waitUntil = 0.0;
-	int64_t waitFrame = 0;
 	std::function<bool()> waitPredicate;
 	int waitSlot = -1;
 };

@@ -80,15 +80,15 @@ void RoutineScheduler::Arm(RoutinePromise& promise, const WaitFor& wait)
 {
 	Disarm(promise);
 	promise.waitKind = wait.kind;
-	promise.waitFrame = Time::FrameCount();
 	promise.waitPredicate = wait.predicate;
+	double until = 0.0;
 	if (wait.kind == WaitKind::Seconds)
-		promise.waitUntil = Time::GameTime() + wait.seconds;
+		until = Time::GameTime() + wait.seconds;
 	else if (wait.kind == WaitKind::RealSeconds)
-		promise.waitUntil = Time::RealtimeSinceStartup() + wait.seconds;
+		until = Time::RealtimeSinceStartup() + wait.seconds;
 	auto& list = m_waiting[ListOf(wait.kind)];
 	promise.waitSlot = static_cast<int>(list.size());
-	list.push_back(&promise);
+	list.push_back({&promise, wait.kind, Time::FrameCount(), until});
 }
 
 void RoutineScheduler::Disarm(RoutinePromise& promise)
@@ -97,9 +97,9 @@ void RoutineScheduler::Disarm(RoutinePromise& promise)
 		return;
 	const int list = ListOf(promise.waitKind);
 	auto& entries = m_waiting[list];
-	if (promise.waitSlot < static_cast<int>(entries.size()) && entries[promise.waitSlot] == &promise)
+	if (promise.waitSlot < static_cast<int>(entries.size()) && entries[promise.waitSlot].promise == &promise)
 	{
-		entries[promise.waitSlot] = nullptr;
+		entries[promise.waitSlot].promise = nullptr;
 		++m_holes[list];
 	}
 	promise.waitSlot = -1;
@@ -107,19 +107,19 @@ void RoutineScheduler::Disarm(RoutinePromise& promise)
 	promise.waitPredicate = nullptr;
 }
 
-bool RoutineScheduler::IsDue(const RoutinePromise& promise) const
+bool RoutineScheduler::IsDue(const Waiting& waiting)
 {
-	const bool laterFrame = Time::FrameCount() > promise.waitFrame;
-	switch (promise.waitKind)
+	const bool laterFrame = Time::FrameCount() > waiting.frame;
+	switch (waiting.kind)
 	{
 	case WaitKind::Frame:
 		return laterFrame;
 	case WaitKind::Seconds:
-		return laterFrame && Time::GameTime() >= promise.waitUntil;
+		return laterFrame && Time::GameTime() >= waiting.until;
 	case WaitKind::RealSeconds:
-		return laterFrame && Time::RealtimeSinceStartup() >= promise.waitUntil;
+		return laterFrame && Time::RealtimeSinceStartup() >= waiting.until;
 	case WaitKind::Predicate:
-		return promise.waitPredicate();
+		return waiting.promise->waitPredicate();
 	case WaitKind::FixedStep:
 	case WaitKind::EndOfFrame:
 		return true;
@@ -135,9 +135,9 @@ void RoutineScheduler::ResumeList(int list)
 	const size_t count = m_waiting[list].size();
 	for (size_t i = 0; i < count; ++i)
 	{
-		RoutinePromise* promise = m_waiting[list][i];
-		if (promise && IsDue(*promise))
-			Resume(*promise);
+		const Waiting waiting = m_waiting[list][i];
+		if (waiting.promise && IsDue(waiting))
+			Resume(*waiting.promise);
 	}
 	Compact(list);
 }
@@ -176,12 +176,12 @@ void RoutineScheduler::Compact(int list)
 		return;
 	auto& entries = m_waiting[list];
 	size_t kept = 0;
-	for (RoutinePromise* promise : entries)
+	for (const Waiting& waiting : entries)
 	{
-		if (!promise)
+		if (!waiting.promise)
 			continue;
-		promise->waitSlot = static_cast<int>(kept);
-		entries[kept++] = promise;
+		waiting.promise->waitSlot = static_cast<int>(kept);
+		entries[kept++] = waiting;
 	}
 	entries.resize(kept);
 	m_holes[list] = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -38,13 +39,23 @@ private:
 	static constexpr int kEndOfFrameList = 2;
 	static int ListOf(WaitKind kind);
 
-	bool IsDue(const RoutinePromise& promise) const;
+	/// A waiting routine and when it is due, side by side: a frame looks at every waiting
+	/// routine, most of them not due, and reading each one's frame costs a cache miss.
+	struct Waiting
+	{
+		RoutinePromise* promise;
+		WaitKind kind;
+		int64_t frame;
+		double until;
+	};
+
+	static bool IsDue(const Waiting& waiting);
 	void ResumeList(int list);
 	void Resume(RoutinePromise& leaf);
 	void Finish(RoutineControl& control);
 	void Compact(int list);
 
-	std::vector<RoutinePromise*> m_waiting[3];
+	std::vector<Waiting> m_waiting[3];
 	int m_holes[3] = {};
 	std::vector<std::shared_ptr<RoutineControl>> m_roots;
 };

@@ -21,6 +21,11 @@ void Transform::Forget()
 	if (m_kept == 0)
 		return;
 	m_kept = 0;
+	// Children that worked nothing out since the last time are not visited: a moving shot or
+	// unit would read every child's flags from memory, nearly always to find nothing.
+	if (!m_childKeeps)
+		return;
+	m_childKeeps = false;
 	for (Transform* child : m_children)
 		child->Forget();
 }
@@ -140,6 +145,7 @@ Vector3 Transform::GetPosition() const
 		{
 			m_parent->GetPosition(); // kept above before it is kept here
 			m_position = m_parent->TransformPoint(m_localPosition);
+			m_parent->m_childKeeps = true;
 		}
 		else
 			m_position = m_localPosition;
@@ -158,6 +164,8 @@ Quaternion Transform::GetRotation() const
 	if (!(m_kept & kRotation))
 	{
 		m_rotation = m_parent ? m_parent->GetRotation() * m_localRotation : m_localRotation;
+		if (m_parent)
+			m_parent->m_childKeeps = true;
 		m_kept |= kRotation;
 	}
 	return m_rotation;
@@ -173,6 +181,8 @@ Vector3 Transform::GetLossyScale() const
 	if (!(m_kept & kScale))
 	{
 		m_lossyScale = Vector3::Scale(m_parent ? m_parent->GetLossyScale() : Vector3::One(), m_localScale);
+		if (m_parent)
+			m_parent->m_childKeeps = true;
 		m_kept |= kScale;
 	}
 	return m_lossyScale;

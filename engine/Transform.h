@@ -99,6 +99,8 @@ private:
 	mutable Quaternion m_rotation;
 	mutable Vector3 m_lossyScale;
 	mutable unsigned char m_kept = 0;
+	/// Whether a child may keep something: set when one works a value out.
+	mutable bool m_childKeeps = false;
 };
 
 } // namespace Engine

@@ -26,6 +26,8 @@ constexpr int kPositionIterations = 3;
 constexpr float kMinHalfExtent = 0.0005f;
 constexpr float kPoseTolerance = 1e-5f;
 constexpr float kMaxRayLength = 1e6f;
+// Up to this many colliders on a ray's layers are tested one by one rather than through the tree.
+constexpr size_t kDirectRayLimit = 64;
 constexpr float kFriction = 0.4f;
 constexpr Vector2 kDefaultGravity{0.0f, -9.81f};
 
@@ -385,6 +387,7 @@ void PhysicsWorld2D::CreateFixture(Collider2D& collider)
 	collider.m_serial = m_nextSerial++;
 	collider.m_slot = static_cast<int>(m_colliders.size());
 	m_colliders.push_back(&collider);
+	m_layers.Invalidate();
 }
 
 void PhysicsWorld2D::DestroyFixture(Collider2D& collider)
@@ -400,6 +403,7 @@ void PhysicsWorld2D::DestroyFixture(Collider2D& collider)
 	m_colliders[collider.m_slot] = m_colliders.back();
 	m_colliders.pop_back();
 	collider.m_slot = -1;
+	m_layers.Invalidate();
 }
 
 void PhysicsWorld2D::SyncBody(Rigidbody2D& body)
@@ -543,10 +547,38 @@ RaycastHit2D PhysicsWorld2D::Raycast(Vector2 origin, Vector2 direction, float di
 			hit = {collider, FromB2(point), FromB2(normal), 0.0f, fraction};
 			return fraction;
 		}
+		/// What the tree's walk does with each fixture it reaches: the ray is cut short at each hit,
+		/// and a hit at its very start ends the cast (false).
+		bool Test(b2Fixture& fixture, b2RayCastInput& input)
+		{
+			for (int32 child = 0; child < fixture.GetShape()->GetChildCount(); ++child)
+			{
+				b2RayCastOutput output;
+				if (!fixture.RayCast(&output, input, child))
+					continue;
+				const float fraction = output.fraction;
+				const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+				const float clip = ReportFixture(&fixture, point, output.normal, fraction);
+				if (clip == 0.0f)
+					return false;
+				if (clip > 0.0f)
+					input.maxFraction = clip;
+			}
+			return true;
+		}
 	} closest;
 	closest.mask = layerMask;
 	closest.hitTriggers = m_queriesHitTriggers;
-	m_world->RayCast(&closest, ToB2(origin), ToB2(origin + unit * length));
+	const b2Vec2 from = ToB2(origin), to = ToB2(origin + unit * length);
+	if (const std::vector<Collider2D*>* few = m_layers.Find(layerMask, kDirectRayLimit, m_colliders))
+	{
+		b2RayCastInput input{from, to, 1.0f};
+		for (Collider2D* collider : *few)
+			if (!closest.Test(*collider->m_fixture, input))
+				break;
+	}
+	else
+		m_world->RayCast(&closest, from, to);
 	closest.hit.distance = closest.hit.fraction * length;
 	return closest.hit;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/EngineSystem.h"
+#include "engine/physics2d/ColliderLayers2D.h"
 #include "engine/physics2d/ColliderShape2D.h"
 #include "engine/physics2d/ContactFilter2D.h"
 #include "engine/physics2d/RaycastHit2D.h"
@@ -92,6 +93,7 @@ private:
 	std::vector<Rigidbody2D*> m_bodies;
 	std::vector<Rigidbody2D*> m_pendingBodies;
 	TriggerContacts2D m_contacts;
+	ColliderLayers2D m_layers;
 	std::array<uint32_t, 32> m_collisionMasks{};
 	Vector2 m_gravity;
 	uint32_t m_nextSerial = 1;

@@ -19,14 +19,14 @@ public:
 	static constexpr const char* kHitEffectBlend = "_HitEffectBlend";
 	static constexpr const char* kHitEffectColor = "_HitEffectColor";
 
-	void SetFloat(std::string_view name, float value) { m_floats[std::string(name)] = value; }
+	void SetFloat(std::string_view name, float value) { Set(m_floats, name, value); }
 	float GetFloat(std::string_view name, float fallback = 0.0f) const
 	{
 		const auto found = m_floats.find(name);
 		return found == m_floats.end() ? fallback : found->second;
 	}
 	bool HasFloat(std::string_view name) const { return m_floats.find(name) != m_floats.end(); }
-	void SetColor(std::string_view name, Color value) { m_colors[std::string(name)] = value; }
+	void SetColor(std::string_view name, Color value) { Set(m_colors, name, value); }
 	Color GetColor(std::string_view name, Color fallback = Color::White()) const
 	{
 		const auto found = m_colors.find(name);
@@ -40,6 +40,15 @@ public:
 	bool IsEmpty() const { return m_floats.empty() && m_colors.empty(); }
 
 private:
+	/// A name already there is not made into a string again: flashes set theirs every frame.
+	template <typename Map, typename Value> static void Set(Map& map, std::string_view name, Value value)
+	{
+		if (const auto found = map.find(name); found != map.end())
+			found->second = value;
+		else
+			map.emplace(std::string(name), value);
+	}
+
 	std::map<std::string, float, std::less<>> m_floats;
 	std::map<std::string, Color, std::less<>> m_colors;
 };

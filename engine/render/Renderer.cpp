@@ -10,27 +10,50 @@ namespace Engine
 
 namespace
 {
-std::vector<Renderer*>& Enabled()
+/// In the order they were enabled. A renderer that leaves leaves a hole, closed up when the list
+/// is next read: crowds enable and disable renderers by the hundred a frame, and searching the
+/// list for each one grew with the square of the crowd.
+struct EnabledList
 {
-	static std::vector<Renderer*> renderers;
-	return renderers;
+	std::vector<Renderer*> renderers;
+	size_t holes = 0;
+};
+
+EnabledList& Enabled()
+{
+	static EnabledList list;
+	return list;
 }
 } // namespace
 
 const std::vector<Renderer*>& Renderer::EnabledRenderers()
 {
-	return Enabled();
+	EnabledList& list = Enabled();
+	if (list.holes > 0)
+	{
+		std::erase(list.renderers, nullptr);
+		for (size_t slot = 0; slot < list.renderers.size(); ++slot)
+			list.renderers[slot]->m_enabledSlot = static_cast<int>(slot);
+		list.holes = 0;
+	}
+	return list.renderers;
 }
 
 void Renderer::OnEnable()
 {
-	Enabled().push_back(this);
+	EnabledList& list = Enabled();
+	m_enabledSlot = static_cast<int>(list.renderers.size());
+	list.renderers.push_back(this);
 }
 
 void Renderer::OnDisable()
 {
-	auto& renderers = Enabled();
-	renderers.erase(std::remove(renderers.begin(), renderers.end(), this), renderers.end());
+	if (m_enabledSlot < 0)
+		return;
+	EnabledList& list = Enabled();
+	list.renderers[static_cast<size_t>(m_enabledSlot)] = nullptr;
+	++list.holes;
+	m_enabledSlot = -1;
 }
 
 Color Renderer::EffectiveColor() const

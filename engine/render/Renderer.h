@@ -51,6 +51,7 @@ protected:
 
 private:
 	MaterialPropertyBlock m_properties;
+	int m_enabledSlot = -1; // in the list of enabled renderers
 };
 
 } // namespace Engine

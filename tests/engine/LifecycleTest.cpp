@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -155,6 +157,64 @@ TEST_F(LifecycleTest, TransformKeepsWorldPoseWhenReparented)
 	EXPECT_NEAR(child->GetTransform()->GetPosition().y, 2.0f, 1e-5f);
 }
 
+TEST_F(LifecycleTest, KeptWorldPosesFollowEveryChangeAboveThem)
+{
+	// A small tree moved, turned, scaled and read at random: each read must equal the pose worked
+	// out afresh from the local values, to the bit.
+	std::vector<Transform*> nodes{GameObject::Create("root")->GetTransform()};
+	for (int i = 1; i < 12; ++i)
+		nodes.push_back(GameObject::Create("node", nodes[static_cast<size_t>((i - 1) / 2)])->GetTransform());
+	const auto fresh = [](const Transform* node)
+	{
+		std::vector<const Transform*> chain;
+		for (const Transform* at = node; at; at = at->GetParent())
+			chain.insert(chain.begin(), at);
+		Quaternion rotation = chain.front()->GetLocalRotation();
+		Vector3 scale = chain.front()->GetLocalScale();
+		for (size_t i = 1; i < chain.size(); ++i)
+		{
+			rotation = rotation * chain[i]->GetLocalRotation();
+			scale = Vector3::Scale(scale, chain[i]->GetLocalScale());
+		}
+		const Transform* parent = node->GetParent();
+		return std::tuple(parent ? parent->TransformPoint(node->GetLocalPosition()) : node->GetLocalPosition(),
+		                  rotation, scale);
+	};
+	std::mt19937 random(5);
+	std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+	for (int step = 0; step < 2000; ++step)
+	{
+		Transform* node = nodes[random() % nodes.size()];
+		switch (random() % 6)
+		{
+		case 0:
+			node->SetLocalPosition({value(random), value(random), 0});
+			break;
+		case 1:
+			node->SetPosition({value(random), value(random), 0});
+			break;
+		case 2:
+			node->SetEulerAngles({0, 0, value(random) * 60.0f});
+			break;
+		case 3:
+			node->SetLocalScale({1.0f + value(random) * 0.1f, 1.0f, 1.0f});
+			break;
+		default:
+		{
+			// One kind of value at a time: each is kept on its own.
+			const auto [position, rotation, scale] = fresh(node);
+			const unsigned kind = random() % 3;
+			if (kind == 0)
+				ASSERT_EQ(node->GetPosition(), position) << "step " << step;
+			else if (kind == 1)
+				ASSERT_EQ(node->GetRotation(), rotation) << "step " << step;
+			else
+				ASSERT_EQ(node->GetLossyScale(), scale) << "step " << step;
+		}
+		}
+	}
+}
+
 TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsThoseMarkedToSurvive)
 {
 	int builds = 0;
@@ -223,12 +283,14 @@ TEST_F(LifecycleTest, ASceneReloadedBeforeItsFirstFrameLeavesNothingToStart)
 {
 	// Switching an object off and on again before its first frame queues its transform for a
 	// start as well; the reload must drop it from that queue with the object.
-	SceneManager::Register("Reloaded", [] {
-		GameObject* object = GameObject::Create("toggled");
-		object->SetActive(false);
-		object->SetActive(true);
-		object->AddComponent<Recorder>();
-	});
+	SceneManager::Register("Reloaded",
+	                       []
+	                       {
+		                       GameObject* object = GameObject::Create("toggled");
+		                       object->SetActive(false);
+		                       object->SetActive(true);
+		                       object->AddComponent<Recorder>();
+	                       });
 	ASSERT_TRUE(SceneManager::LoadSceneNow("Reloaded"));
 	ASSERT_TRUE(SceneManager::LoadSceneNow("Reloaded"));
 	g_calls.clear();

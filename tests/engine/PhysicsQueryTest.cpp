@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,54 @@ TEST_F(PhysicsQueryTest, RayCastKeepsToTheMaskAndToTriggersWhenAsked)
 	Physics2D::SetQueriesHitTriggers(true);
 	unit->SetLayer(LayerMask::kIgnoreRaycast);
 	EXPECT_EQ(hitName(), "wall") << "the default mask leaves Ignore Raycast out";
+}
+
+TEST_F(PhysicsQueryTest, RayCastOnAFewLayersAnswersAsTheWholeTreeDoes)
+{
+	// Shapes on one layer, few enough to be tested one by one; with a second, crowded layer far
+	// away in the mask, the same rays go through the tree and must find the same.
+	constexpr int kCrowd = 9;
+	std::mt19937 random(3);
+	std::uniform_real_distribution<float> coordinate(-10.0f, 10.0f), size(0.2f, 2.0f), angle(0.0f, 90.0f);
+	for (int i = 0; i < 40; ++i)
+	{
+		GameObject* shape = Place("shape " + std::to_string(i), {coordinate(random), coordinate(random)}, kWall);
+		shape->GetTransform()->SetEulerAngles({0, 0, angle(random)});
+		if (i % 3 == 0)
+			AddCircle(shape, size(random), i % 2 == 0);
+		else
+			AddBox(shape, {size(random), size(random)}, i % 2 == 0);
+	}
+	for (int i = 0; i < 80; ++i)
+		AddCircle(Place("far", {coordinate(random) + 1000.0f, coordinate(random)}, kCrowd), 0.5f, true);
+	Step();
+	int hits = 0;
+	for (int i = 0; i < 300; ++i)
+	{
+		Physics2D::SetQueriesHitTriggers(i % 2 == 0);
+		const Vector2 origin{coordinate(random) * 1.5f, coordinate(random) * 1.5f};
+		const Vector2 direction = Vector2::Right().Rotated(angle(random) * 4.0f);
+		const float distance = size(random) * 6.0f;
+		const RaycastHit2D few = Physics2D::Raycast(origin, direction, distance, kWallMask);
+		const RaycastHit2D all = Physics2D::Raycast(origin, direction, distance, kWallMask | LayerMask::Bit(kCrowd));
+		ASSERT_EQ(few.collider, all.collider) << "ray " << i;
+		EXPECT_EQ(few.point, all.point) << "ray " << i;
+		EXPECT_EQ(few.normal, all.normal) << "ray " << i;
+		EXPECT_EQ(few.fraction, all.fraction) << "ray " << i;
+		hits += few ? 1 : 0;
+	}
+	EXPECT_GT(hits, 50) << "the rays cross the shapes often enough to show something";
+
+	// Two circles in one place: the older is hit, even when it came back into the world last.
+	CircleCollider2D* older = AddCircle(Place("older", {0, 30}, kWall), 1.0f, false);
+	AddCircle(Place("younger", {0, 30}, kWall), 1.0f, false);
+	Step();
+	older->SetEnabled(false);
+	older->SetEnabled(true);
+	Step();
+	const RaycastHit2D twin = Physics2D::Raycast({-5, 30}, {1, 0}, 10.0f, kWallMask);
+	ASSERT_TRUE(twin);
+	EXPECT_EQ(twin.collider->GetName(), "older");
 }
 
 TEST_F(PhysicsQueryTest, DegenerateRaysHitNothing)

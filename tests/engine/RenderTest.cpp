@@ -109,6 +109,23 @@ TEST_F(RenderTest, SortingLayersAndOrdersDecideWhatIsOnTopAndTheUiIsOverTheWorld
 	SortingLayer::SetLayers({});
 }
 
+TEST_F(RenderTest, RenderersAreListedInTheOrderTheyWereEnabled)
+{
+	std::vector<Renderer*> discs;
+	for (int i = 0; i < 5; ++i)
+		discs.push_back(Disc({static_cast<float>(i), 0, 0}, 1.0f, Color::White()));
+	discs[1]->SetEnabled(false);
+	discs[3]->GetGameObject()->SetActive(false);
+	discs[1]->SetEnabled(true);
+	GameObject::Destroy(discs[4]->GetGameObject());
+	Frames(1);
+	const std::vector<Renderer*> expected{discs[0], discs[2], discs[1]};
+	EXPECT_EQ(Renderer::EnabledRenderers(), expected);
+	discs[0]->SetEnabled(false);
+	discs[3]->GetGameObject()->SetActive(true);
+	EXPECT_EQ(Renderer::EnabledRenderers(), (std::vector<Renderer*>{discs[2], discs[1], discs[3]}));
+}
+
 TEST_F(RenderTest, ATranslucentFlatPanelTintsWhatIsBelowAndTheFrameStaysOpaque)
 {
 	Disc({0, 0, 0}, 8.0f, Color::Blue());

@@ -236,12 +236,12 @@ bool UnitActor::UseActiveSkill(ActiveCondition condition, UnitActor* target)
 	bool used = false;
 	for (size_t i = 0; i < m_activeSkills.size(); ++i)
 	{
+		// Asking changes no list; only a skill at work is held, as its use may end the unit.
+		if (!m_activeSkills[i]->IsOk(condition))
+			continue;
 		const std::shared_ptr<IActiveSkill> skill = m_activeSkills[i];
-		if (skill->IsOk(condition))
-		{
-			skill->Use(target);
-			used = true;
-		}
+		skill->Use(target);
+		used = true;
 	}
 	return used;
 }

@@ -20,21 +20,36 @@ public:
 	template <typename Enter, typename Exit>
 	void Update(const std::vector<UnitActor*>& now, Enter&& onEnter, Exit&& onExit)
 	{
+		// The storage of the list before last is used again: no allocation per shot per step.
 		std::vector<UnitRef> previous;
+		previous.swap(m_spare);
 		previous.swap(m_touching);
-		for (const UnitRef& ref : previous)
+		// The units touching, as read now: good until a handler runs, which may end units or
+		// set them up for a new life.
+		m_seen.clear();
+		bool handled = false;
+		for (UnitRef& ref : previous)
 		{
 			UnitActor* unit = ref.Get();
 			if (unit && std::find(now.begin(), now.end(), unit) != now.end())
-				m_touching.push_back(ref);
+			{
+				m_touching.push_back(std::move(ref));
+				m_seen.push_back(unit);
+			}
 			else if (unit)
+			{
 				onExit(unit);
+				handled = true;
+			}
 		}
+		previous.clear();
+		m_spare.swap(previous);
 		for (UnitActor* unit : now)
 		{
-			if (IsTouching(unit))
+			if (handled ? IsTouching(unit) : std::find(m_seen.begin(), m_seen.end(), unit) != m_seen.end())
 				continue;
 			m_touching.emplace_back(unit);
+			handled = true;
 			if (!onEnter(unit))
 				return;
 		}
@@ -58,4 +73,6 @@ public:
 
 private:
 	std::vector<UnitRef> m_touching;
+	std::vector<UnitRef> m_spare;
+	std::vector<UnitActor*> m_seen;
 };

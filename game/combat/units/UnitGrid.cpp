@@ -14,35 +14,19 @@ namespace
 {
 /// About two unit bodies across: a flying shot looks at a few cells.
 constexpr float kCellSize = 2.0f;
+/// Units spread wider than this many cells a side get wider cells: the grid stays small.
+constexpr int kMaxCellsPerSide = 256;
 constexpr Team kTeams[] = {Team::Player1, Team::Player2, Team::Player3};
 
-struct Entry
+/// What a query tests, kept together and by cell.
+struct Circle
 {
-	/// A handle, so that a picture taken before its units were torn down stays safe to read.
-	Engine::Ref<UnitActor> unit;
 	Engine::Vector2 center;
 	float radius;
 	uint32_t teamBit;
+	/// Registry order, and the unit's place in the picture's list of units.
 	int order;
-	int64_t cell;
 };
-
-struct Cell
-{
-	int64_t key;
-	int first;
-	int last;
-};
-
-int CellOf(float coordinate)
-{
-	return static_cast<int>(std::floor(coordinate / kCellSize));
-}
-
-int64_t Key(int x, int y)
-{
-	return (static_cast<int64_t>(x) << 32) ^ static_cast<int64_t>(static_cast<uint32_t>(y));
-}
 
 /// Segment-to-point distance, squared.
 float SquaredDistance(Engine::Vector2 from, Engine::Vector2 to, Engine::Vector2 point)
@@ -73,48 +57,42 @@ public:
 	void Query(Engine::Vector2 from, Engine::Vector2 to, float radius, uint32_t teams, std::vector<UnitActor*>& found)
 	{
 		found.clear();
+		if (m_circles.empty())
+			return;
 		const float reach = radius + m_largestRadius;
-		const int x0 = CellOf(std::min(from.x, to.x) - reach), x1 = CellOf(std::max(from.x, to.x) + reach);
-		const int y0 = CellOf(std::min(from.y, to.y) - reach), y1 = CellOf(std::max(from.y, to.y) + reach);
+		const int x0 = Column(std::min(from.x, to.x) - reach), x1 = Column(std::max(from.x, to.x) + reach);
+		const int y0 = Row(std::min(from.y, to.y) - reach), y1 = Row(std::max(from.y, to.y) + reach);
 		m_hits.clear();
-		for (int x = x0; x <= x1; ++x)
-			for (int y = y0; y <= y1; ++y)
-				Collect(Key(x, y), from, to, radius, teams);
+		for (int y = y0; y <= y1; ++y)
+		{
+			// The cells of a row lie one after the other.
+			const int first = m_starts[static_cast<size_t>(y * m_columns + x0)];
+			const int last = m_starts[static_cast<size_t>(y * m_columns + x1 + 1)];
+			for (int i = first; i < last; ++i)
+				Collect(m_circles[static_cast<size_t>(i)], from, to, radius, teams);
+		}
 		if (m_hits.size() > 1)
-			std::sort(m_hits.begin(), m_hits.end(), [this](int a, int b) { return At(a).order < At(b).order; });
-		for (int index : m_hits)
-			found.push_back(At(index).unit.Get());
+			std::sort(m_hits.begin(), m_hits.end());
+		for (int order : m_hits)
+			found.push_back(m_units[static_cast<size_t>(order)].Get());
 	}
 
 private:
-	const Entry& At(int index) const { return m_entries[static_cast<size_t>(index)]; }
-
 	void Take()
 	{
-		m_entries.clear();
-		m_cells.clear();
+		m_units.clear();
+		m_circles.clear();
 		m_largestRadius = 0.0f;
 		UnitManager* registry = UnitManager::Instance();
-		if (!registry)
-			return;
-		int order = 0;
-		for (Team team : kTeams)
-			for (const Engine::Ref<UnitActor>& ref : registry->GetUnitGroup(team))
-				if (UnitActor* unit = ref.Get(); UtilUnit::IsValid(unit))
-					Add(*unit, team, order++);
-		// By cell, and within a cell in registry order.
-		std::sort(m_entries.begin(), m_entries.end(),
-		          [](const Entry& a, const Entry& b)
-		          { return a.cell != b.cell ? a.cell < b.cell : a.order < b.order; });
-		for (int i = 0; i < static_cast<int>(m_entries.size()); ++i)
-		{
-			if (m_cells.empty() || m_cells.back().key != At(i).cell)
-				m_cells.push_back({At(i).cell, i, i});
-			m_cells.back().last = i + 1;
-		}
+		if (registry)
+			for (Team team : kTeams)
+				for (const Engine::Ref<UnitActor>& ref : registry->GetUnitGroup(team))
+					if (UnitActor* unit = ref.Get(); UtilUnit::IsValid(unit))
+						Add(*unit, team);
+		Lay();
 	}
 
-	void Add(UnitActor& unit, Team team, int order)
+	void Add(UnitActor& unit, Team team)
 	{
 		Engine::Vector2 center = unit.GetPosition().XY();
 		float radius = 0.0f;
@@ -129,31 +107,74 @@ private:
 		if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(radius))
 			return;
 		m_largestRadius = std::max(m_largestRadius, radius);
-		m_entries.push_back({Engine::Ref<UnitActor>(&unit), center, radius, UnitGrid::TeamBit(team), order,
-		                     Key(CellOf(center.x), CellOf(center.y))});
+		m_circles.push_back({center, radius, UnitGrid::TeamBit(team), static_cast<int>(m_units.size())});
+		m_units.emplace_back(&unit);
 	}
 
-	void Collect(int64_t key, Engine::Vector2 from, Engine::Vector2 to, float radius, uint32_t teams)
+	/// Sorts the circles by cell (rows of columns), in registry order within a cell.
+	void Lay()
 	{
-		const auto cell =
-		    std::lower_bound(m_cells.begin(), m_cells.end(), key, [](const Cell& c, int64_t k) { return c.key < k; });
-		if (cell == m_cells.end() || cell->key != key)
-			return;
-		for (int i = cell->first; i < cell->last; ++i)
+		Engine::Vector2 low{0.0f, 0.0f}, high{0.0f, 0.0f};
+		if (!m_circles.empty())
+			low = high = m_circles.front().center;
+		for (const Circle& circle : m_circles)
 		{
-			const Entry& entry = At(i);
-			if (!(entry.teamBit & teams))
-				continue;
-			// Whether it is still in the fight (it may have died within this step) last: it costs most.
-			const float reach = radius + entry.radius;
-			if (SquaredDistance(from, to, entry.center) <= reach * reach && UtilUnit::IsValid(entry.unit.Get()))
-				m_hits.push_back(i);
+			low = {std::min(low.x, circle.center.x), std::min(low.y, circle.center.y)};
+			high = {std::max(high.x, circle.center.x), std::max(high.y, circle.center.y)};
 		}
+		m_origin = low;
+		m_cellSize = std::max(kCellSize, std::max(high.x - low.x, high.y - low.y) / (kMaxCellsPerSide - 1));
+		m_columns = 1 + static_cast<int>((high.x - low.x) / m_cellSize);
+		m_rows = 1 + static_cast<int>((high.y - low.y) / m_cellSize);
+		m_columns = std::min(m_columns, kMaxCellsPerSide);
+		m_rows = std::min(m_rows, kMaxCellsPerSide);
+		// A counting sort: keeps the registry order within each cell.
+		m_starts.assign(static_cast<size_t>(m_columns * m_rows) + 1, 0);
+		for (const Circle& circle : m_circles)
+			++m_starts[static_cast<size_t>(CellOf(circle.center)) + 1];
+		for (size_t cell = 1; cell < m_starts.size(); ++cell)
+			m_starts[cell] += m_starts[cell - 1];
+		m_placed.assign(m_starts.begin(), m_starts.end() - 1);
+		m_sorted.resize(m_circles.size());
+		for (const Circle& circle : m_circles)
+			m_sorted[static_cast<size_t>(m_placed[static_cast<size_t>(CellOf(circle.center))]++)] = circle;
+		m_circles.swap(m_sorted);
 	}
 
-	std::vector<Entry> m_entries;
-	std::vector<Cell> m_cells;
+	/// The column or row of a coordinate, the far ones (and not-a-number) on the edge.
+	int Index(float coordinate, float origin, int count) const
+	{
+		const float at = (coordinate - origin) / m_cellSize;
+		if (!(at >= 0.0f))
+			return 0;
+		return at >= static_cast<float>(count - 1) ? count - 1 : static_cast<int>(at);
+	}
+	int Column(float x) const { return Index(x, m_origin.x, m_columns); }
+	int Row(float y) const { return Index(y, m_origin.y, m_rows); }
+	int CellOf(Engine::Vector2 point) const { return Row(point.y) * m_columns + Column(point.x); }
+
+	void Collect(const Circle& circle, Engine::Vector2 from, Engine::Vector2 to, float radius, uint32_t teams)
+	{
+		if (!(circle.teamBit & teams))
+			return;
+		// Whether it is still in the fight (it may have died within this step) last: it costs most.
+		const float reach = radius + circle.radius;
+		if (SquaredDistance(from, to, circle.center) <= reach * reach &&
+		    UtilUnit::IsValid(m_units[static_cast<size_t>(circle.order)].Get()))
+			m_hits.push_back(circle.order);
+	}
+
+	/// Handles, so that a picture taken before its units were torn down stays safe to read.
+	std::vector<Engine::Ref<UnitActor>> m_units;
+	std::vector<Circle> m_circles;
+	std::vector<Circle> m_sorted;
+	std::vector<int> m_starts;
+	std::vector<int> m_placed;
 	std::vector<int> m_hits;
+	Engine::Vector2 m_origin;
+	float m_cellSize = kCellSize;
+	int m_columns = 1;
+	int m_rows = 1;
 	float m_largestRadius = 0.0f;
 	bool m_valid = false;
 	int64_t m_frame = -1;
