@@ -82,7 +82,7 @@ private:
 	const dtQueryFilter& FilterOf(const NavMeshAgent& agent) const;
 	void CheckArrival(NavMeshAgent& agent);
 	void WriteBack(NavMeshAgent& agent);
-	void Reset();
+	void Reset() override;
 
 	std::unique_ptr<dtNavMesh, Free> m_mesh;
 	std::unique_ptr<dtNavMeshQuery, Free> m_query;

@@ -83,7 +83,7 @@ private:
 	void SyncCollider(Collider2D& collider);
 	void MoveBodiesToTargets();
 	void WriteBackBodies();
-	void Reset();
+	void Reset() override;
 
 	std::unique_ptr<b2World> m_world;
 	std::unique_ptr<Listener> m_listener;
