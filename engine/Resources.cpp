@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/Log.h"
 
@@ -61,12 +60,16 @@ std::optional<std::string> Resources::LoadText(std::string_view path)
 	const auto file = Find(path);
 	if (!file)
 		return std::nullopt;
-	std::ifstream in(*file, std::ios::binary);
-	if (!in)
+	std::ifstream in(*file, std::ios::binary | std::ios::ate);
+	const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+	if (size < 0)
 		return std::nullopt;
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
+	// One read of the whole file: a stream copy goes a few bytes at a time.
+	std::string text(static_cast<size_t>(size), '\0');
+	in.seekg(0);
+	if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+		return std::nullopt;
+	return text;
 }
 
 Resources::ReadResult Resources::ReadJson(std::string_view path, nlohmann::json& out, std::string& error)

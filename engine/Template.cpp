@@ -77,7 +77,8 @@ class Template::Parser
 public:
 	explicit Parser(Template& target) : m_target(target) {}
 
-	bool ParseNode(const nlohmann::json& json, int parent, std::string where, int depth, std::string& error)
+	/// Takes the fields out of the document rather than copying them.
+	bool ParseNode(nlohmann::json& json, int parent, std::string where, int depth, std::string& error)
 	{
 		if (!json.is_object())
 			return Fail(where, "expected an object, found " + Detail::Quote(json), error);
@@ -93,10 +94,12 @@ public:
 			return Fail(where, problem, error);
 		node.where = where + " '" + node.name + "'";
 		if (!ReadMember(json, "active", node.active, plain, problem) ||
-		    !ReadMember(json, "layer", node.layer, plain, problem) || !ReadMember(json, "tag", node.tag, plain, problem))
+		    !ReadMember(json, "layer", node.layer, plain, problem) ||
+		    !ReadMember(json, "tag", node.tag, plain, problem))
 			return Fail(node.where, problem, error);
 		if (node.layer < 0 || node.layer > 31)
-			return Fail(node.where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)", error);
+			return Fail(node.where, "member 'layer': " + std::to_string(node.layer) + " is not a layer (0 to 31)",
+			            error);
 		if (!ParseTransform(json, node, problem) || !ParseComponents(json, node, problem))
 			return Fail(node.where, problem, error);
 
@@ -138,7 +141,7 @@ private:
 		return false;
 	}
 
-	static bool ParseTransform(const nlohmann::json& json, Node& node, std::string& error)
+	static bool ParseTransform(nlohmann::json& json, Node& node, std::string& error)
 	{
 		const TypeInfo* transform = TypeRegistry::Instance().Of<Transform>();
 		node.transformType = transform;
@@ -147,8 +150,8 @@ private:
 			return true;
 		if (!member->is_object())
 			return Detail::Expected("a transform object", *member, error);
-		node.transformFields = *member;
-		if (const auto named = member->find("type"); named != member->end())
+		node.transformFields = std::move(*member);
+		if (const auto named = node.transformFields.find("type"); named != node.transformFields.end())
 		{
 			const TypeInfo* type =
 			    named->is_string() ? TypeRegistry::Instance().Find(named->get<std::string>()) : nullptr;
@@ -163,7 +166,7 @@ private:
 		return true;
 	}
 
-	static bool ParseComponents(const nlohmann::json& json, Node& node, std::string& error)
+	static bool ParseComponents(nlohmann::json& json, Node& node, std::string& error)
 	{
 		const auto member = json.find("components");
 		if (member == json.end())
@@ -173,7 +176,7 @@ private:
 		const TypeInfo* componentRoot = TypeRegistry::Instance().Of<Component>();
 		for (size_t i = 0; i < member->size(); ++i)
 		{
-			const nlohmann::json& entry = (*member)[i];
+			nlohmann::json& entry = (*member)[i];
 			const std::string where = "components[" + std::to_string(i) + "]";
 			std::string problem;
 			ComponentNode component;
@@ -206,7 +209,7 @@ private:
 			component.type = type;
 			component.where = where + " (" + type->Name() + ")";
 			if (const auto fields = entry.find("fields"); fields != entry.end())
-				component.fields = *fields;
+				component.fields = std::move(*fields);
 			node.components.push_back(std::move(component));
 		}
 		return true;
@@ -216,6 +219,11 @@ private:
 };
 
 std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, std::string& error, std::string source)
+{
+	return Parse(nlohmann::json(document), error, std::move(source));
+}
+
+std::shared_ptr<const Template> Template::Parse(nlohmann::json&& document, std::string& error, std::string source)
 {
 	auto parsed = std::make_shared<Template>();
 	parsed->m_source = std::move(source);
@@ -228,7 +236,7 @@ std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, 
 			error = "a scene document is {\"objects\": [ objects ]}";
 			return nullptr;
 		}
-		const nlohmann::json& objects = document["objects"];
+		nlohmann::json& objects = document["objects"];
 		for (size_t i = 0; i < objects.size(); ++i)
 			if (!parser.ParseNode(objects[i], -1, "objects[" + std::to_string(i) + "]", 0, error))
 				return nullptr;
@@ -327,7 +335,8 @@ bool Template::ReadAllFields(const std::vector<GameObject*>* objects, std::vecto
 
 std::vector<GameObject*> Template::Build(Transform* parent, std::string_view suffix, const Placement* placement) const
 {
-	const auto place = [placement](GameObject& root) {
+	const auto place = [placement](GameObject& root)
+	{
 		if (!placement)
 			return;
 		root.GetTransform()->SetPosition(placement->position);

@@ -49,6 +49,9 @@ public:
 	/// `source` (the template's path) names it in what building it logs.
 	static std::shared_ptr<const Template> Parse(const nlohmann::json& document, std::string& error,
 	                                             std::string source = {});
+	/// The same, taking the document's values instead of copying them.
+	static std::shared_ptr<const Template> Parse(nlohmann::json&& document, std::string& error,
+	                                             std::string source = {});
 	static std::shared_ptr<const Template> FromBuilder(Builder builder);
 
 	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }

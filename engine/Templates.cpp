@@ -1,5 +1,9 @@
 #include "engine/Templates.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -24,19 +28,57 @@ void Templates::RemoveBuilder(std::string_view path)
 		s_builders.erase(found);
 }
 
+void Templates::ForgetStale()
+{
+	if (s_generation == Resources::Generation())
+		return;
+	s_parsed.clear();
+	s_generation = Resources::Generation();
+}
+
 const Templates::Entry& Templates::Fetch(std::string_view path)
 {
-	if (s_generation != Resources::Generation())
-	{
-		s_parsed.clear();
-		s_generation = Resources::Generation();
-	}
+	ForgetStale();
 	if (const auto cached = s_parsed.find(path); cached != s_parsed.end())
 		return cached->second;
+	Document read;
+	read.result = Resources::ReadJson(path, read.document, read.error);
+	return s_parsed.emplace(std::string(path), MakeEntry(path, std::move(read))).first->second;
+}
+
+void Templates::Preload(const std::vector<std::string>& paths)
+{
+	ForgetStale();
+	std::vector<std::string> pending;
+	for (const std::string& path : paths)
+		if (!s_builders.count(path) && !s_parsed.count(path) &&
+		    std::find(pending.begin(), pending.end(), path) == pending.end())
+			pending.push_back(path);
+	// Reading and parsing the JSON touches nothing shared; making the templates does (types,
+	// assets), so that stays on this thread, in the order given.
+	std::vector<Document> read(pending.size());
+	std::atomic<size_t> next = 0;
+	const auto work = [&]
+	{
+		for (size_t i = next++; i < pending.size(); i = next++)
+			read[i].result = Resources::ReadJson(pending[i], read[i].document, read[i].error);
+	};
+	const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kPreloadThreads);
+	std::vector<std::thread> threads;
+	for (size_t i = 1; i < std::min(helpers, pending.size()); ++i)
+		threads.emplace_back(work);
+	work();
+	for (std::thread& thread : threads)
+		thread.join();
+	for (size_t i = 0; i < pending.size(); ++i)
+		s_parsed.emplace(pending[i], MakeEntry(pending[i], std::move(read[i])));
+}
+
+Templates::Entry Templates::MakeEntry(std::string_view path, Document read)
+{
 	Entry entry;
-	nlohmann::json document;
-	std::string error;
-	switch (Resources::ReadJson(path, document, error))
+	std::string error = std::move(read.error);
+	switch (read.result)
 	{
 	case Resources::ReadResult::Missing:
 		entry.error = "template '" + std::string(path) + "' not found under " + Resources::Root().string();
@@ -45,13 +87,13 @@ const Templates::Entry& Templates::Fetch(std::string_view path)
 		entry.error = "template '" + std::string(path) + "': " + error;
 		break;
 	case Resources::ReadResult::Ok:
-		entry.parsed = Template::Parse(document, error, std::string(path));
+		entry.parsed = Template::Parse(std::move(read.document), error, std::string(path));
 		if (!entry.parsed)
 			entry.error =
 			    "template '" + std::string(path) + "' (file " + Resources::Find(path)->string() + "): " + error;
 		break;
 	}
-	return s_parsed.emplace(std::string(path), std::move(entry)).first->second;
+	return entry;
 }
 
 std::shared_ptr<const Template> Templates::Load(std::string_view path)

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/Resources.h"
 #include "engine/Template.h"
 
 namespace Engine
@@ -28,6 +30,9 @@ public:
 	/// The template of a path, parsed once; null when there is none, with a log line naming the
 	/// path and, for a malformed file, the file, object, component and field at fault.
 	static std::shared_ptr<const Template> Load(std::string_view path);
+	/// Loads the templates of many paths into the cache at once (their files are read and parsed
+	/// side by side), so that Load finds them there; nothing is logged.
+	static void Preload(const std::vector<std::string>& paths);
 	/// Whether a builder or a usable file exists for the path, without logging.
 	static bool Exists(std::string_view path);
 
@@ -47,12 +52,25 @@ public:
 	static void ClearCache() { s_parsed.clear(); }
 
 private:
+	/// Threads that read files for Preload, at most.
+	static constexpr size_t kPreloadThreads = 4;
+
 	struct Entry
 	{
 		std::shared_ptr<const Template> parsed;
 		std::string error;
 	};
+	/// A file as read, before it is made a template.
+	struct Document
+	{
+		Resources::ReadResult result = Resources::ReadResult::Missing;
+		nlohmann::json document;
+		std::string error;
+	};
+	/// Drops the cache when the resources moved.
+	static void ForgetStale();
 	static const Entry& Fetch(std::string_view path);
+	static Entry MakeEntry(std::string_view path, Document read);
 
 	static inline std::map<std::string, std::shared_ptr<const Template>, std::less<>> s_builders;
 	static inline std::map<std::string, Entry, std::less<>> s_parsed;

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
@@ -40,7 +41,12 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
 		Log::Warning(std::string("no audio: ") + SDL_GetError());
 		return nullptr;
 	}
-	if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0)
+	// SDL's stand-in for a sound card mixes one buffer and then sleeps as long as it would have
+	// played, and closing waits for that sleep: with short buffers a headless run ends at once.
+	const char* driver = SDL_GetCurrentAudioDriver();
+	const bool silent = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
+	const int bufferSamples = silent ? kSilentBufferSamples : kBufferSamples;
+	if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferSamples, nullptr, 0) != 0)
 	{
 		Log::Warning(std::string("no audio device: ") + Mix_GetError());
 		SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -18,6 +18,10 @@ class MixerAudioBackend final : public AudioBackend
 {
 public:
 	static constexpr int kChannels = 64;
+	/// Samples per channel the device is given at a time: a 43rd of a second on a sound card, a
+	/// 690th on a device that plays nothing.
+	static constexpr int kBufferSamples = 1024;
+	static constexpr int kSilentBufferSamples = 64;
 
 	/// The device, or null (and logged) when it cannot be opened.
 	static std::unique_ptr<MixerAudioBackend> Open();

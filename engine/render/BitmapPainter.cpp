@@ -65,21 +65,12 @@ void BitmapPainter::Blend(int x, int y, Color colour, float coverage)
 	                  Color32::From({mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), outA}));
 }
 
-void BitmapPainter::FillDistance(Rect bounds, const std::function<float(Vector2)>& signedDistance, Color colour)
+BitmapPainter::PixelSpan BitmapPainter::SpanOf(Rect bounds) const
 {
-	const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x - 1)));
-	const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y - 1)));
-	const int x1 = std::min(Width(), static_cast<int>(std::ceil(bounds.x + bounds.width + 1)));
-	const int y1 = std::min(Height(), static_cast<int>(std::ceil(bounds.y + bounds.height + 1)));
-	for (int y = y0; y < y1; ++y)
-		for (int x = x0; x < x1; ++x)
-		{
-			// Coverage of the pixel from the distance at its centre: a one-pixel soft edge.
-			const float coverage = std::clamp(0.5f - signedDistance({x + 0.5f, y + 0.5f}), 0.0f, 1.0f);
-			if (coverage > 0.0f)
-				Blend(x, y, colour, coverage);
-		}
-	m_target.Touch();
+	return {std::max(0, static_cast<int>(std::floor(bounds.x - 1))),
+	        std::max(0, static_cast<int>(std::floor(bounds.y - 1))),
+	        std::min(Width(), static_cast<int>(std::ceil(bounds.x + bounds.width + 1))),
+	        std::min(Height(), static_cast<int>(std::ceil(bounds.y + bounds.height + 1)))};
 }
 
 void BitmapPainter::Clear(Color colour)

@@ -24,11 +24,10 @@ bool ClipContains(const std::optional<ClipRect>& clip, Vector2 screen)
 }
 
 /// Appends the raycast targets under the point, top-most first; with `firstOnly`, stops at the
-/// first one.
+/// first one. `entries` is scratch.
 void HitsIn(const std::vector<Canvas*>& canvases, Vector2 screen, std::vector<EventSystem::RaycastResult>& out,
-            bool firstOnly)
+            bool firstOnly, std::vector<UIRenderer::Entry>& entries)
 {
-	std::vector<UIRenderer::Entry> entries;
 	for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas)
 	{
 		const Camera* camera = (*canvas)->EventCamera();
@@ -74,9 +73,9 @@ std::vector<EventSystem::RaycastResult> EventSystem::Raycast(Vector2 screen, boo
 	const std::vector<Canvas*> screenCanvases = UIRenderer::ScreenCanvases();
 	for (Canvas* canvas : screenCanvases)
 		canvas->FitToScreen();
-	HitsIn(screenCanvases, screen, hits, firstOnly);
+	HitsIn(screenCanvases, screen, hits, firstOnly, m_entries);
 	if (!firstOnly || hits.empty())
-		HitsIn(UIRenderer::WorldCanvases(), screen, hits, firstOnly);
+		HitsIn(UIRenderer::WorldCanvases(), screen, hits, firstOnly, m_entries);
 	return hits;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace Engine
 {
@@ -74,6 +75,8 @@ private:
 	bool m_dragging = false;
 	bool m_eligibleForClick = false;
 	Vector2 m_lastPosition;
+	/// The graphics of a canvas while casting, kept so that a cast a frame allocates nothing.
+	mutable std::vector<UIRenderer::Entry> m_entries;
 };
 
 template <typename Handler> GameObject* EventSystem::FindHandlerObject(GameObject* start)

@@ -40,6 +40,10 @@ struct Walk
 	Canvas& canvas;
 	const Camera* camera;
 	std::vector<UIRenderer::Entry>& out;
+	/// Scratch lists, read before the walk goes down a level: walked every frame, the UI
+	/// would otherwise allocate them for every object.
+	std::vector<CanvasGroup*> groups;
+	std::vector<Graphic*> graphics;
 
 	void Visit(Transform& transform, float alpha, bool blocks, std::optional<ClipRect> clip, bool isRoot)
 	{
@@ -49,7 +53,7 @@ struct Walk
 		if (!isRoot)
 			if (const Canvas* nested = object.GetComponent<Canvas>(); nested && !nested->IsEnabled())
 				return;
-		std::vector<CanvasGroup*> groups;
+		groups.clear();
 		object.GetComponents(groups);
 		for (const CanvasGroup* group : groups)
 		{
@@ -64,15 +68,14 @@ struct Walk
 			const ClipRect own = ClipOf(static_cast<RectTransform&>(transform), camera);
 			clip = clip ? clip->Intersect(own) : own;
 		}
-		std::vector<Graphic*> graphics;
+		graphics.clear();
 		object.GetComponents(graphics);
 		for (Graphic* graphic : graphics)
 			if (graphic->IsEnabled())
 				out.push_back({graphic, &canvas, alpha, clip, blocks && graphic->raycastTarget});
-		// Copy: drawing never changes the tree, but a listener of a graphic might.
-		const std::vector<Transform*> children = transform.Children();
-		for (Transform* child : children)
-			Visit(*child, alpha, blocks, clip, false);
+		// By index: collecting calls nothing that could change the tree, but stays safe if it did.
+		for (size_t i = 0; i < transform.Children().size(); ++i)
+			Visit(*transform.Children()[i], alpha, blocks, clip, false);
 	}
 };
 
@@ -93,7 +96,7 @@ void UIRenderer::Collect(Canvas& root, std::vector<Entry>& out)
 {
 	if (!root.GetRectTransform())
 		return;
-	Walk walk{root, root.EventCamera(), out};
+	Walk walk{root, root.EventCamera(), out, {}, {}};
 	walk.Visit(*root.GetTransform(), 1.0f, true, std::nullopt, true);
 }
 

@@ -101,7 +101,7 @@ TEST(KdTreeTest, EqualDistancesGoToTheFirstAdded)
 	PointTree tree;
 	tree.Add({0, {-5, 0, 0}});
 	tree.Add({1, {5, 0, 0}});
-	for (int i = 0; i < 15; ++i)
+	for (int i = 0; i < 31; ++i)
 	{
 		tree.Add({2 + 2 * i, {-100.0f - static_cast<float>(i), 0, 0}});
 		tree.Add({3 + 2 * i, {100.0f + static_cast<float>(i), 0, 0}});
@@ -114,7 +114,7 @@ TEST(KdTreeTest, EqualDistancesGoToTheFirstAdded)
 		order.push_back(point.id);
 	const auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
 	EXPECT_LT(at(1), at(0));
-	EXPECT_LT(order.size(), 32u) << "the far ends were never looked at";
+	EXPECT_LT(order.size(), 64u) << "the far ends were never looked at";
 }
 
 TEST(KdTreeTest, EdgeCasesOfTheSearch)
@@ -229,6 +229,41 @@ TEST(KdTreeTest, MovingItemsAreFoundWhereTheyAreAfterEveryUpdate)
 			ASSERT_EQ(tree.FindClosest(to)->id, Nearest(placed, to, false)) << "frame " << frame;
 		}
 	}
+}
+
+TEST(KdTreeTest, AnItemAddedAfterMovesKeepsTheOthersWhereTheyWereLastTaken)
+{
+	// Between builds the positions go straight into the leaves; an item added then must not
+	// bring back the positions of the last build.
+	std::vector<Point> points;
+	for (int i = 0; i < 40; ++i)
+		points.push_back({i, {static_cast<float>(i), 0, 0}});
+	struct Live
+	{
+		int id;
+		bool operator==(const Live&) const = default;
+	};
+	struct LivePosition
+	{
+		const std::vector<Point>* points;
+		Vector3 operator()(const Live& item) const { return (*points)[static_cast<size_t>(item.id)].at; }
+	};
+	KdTree<Live, LivePosition> tree(false, LivePosition{&points});
+	for (const Point& point : points)
+		tree.Add({point.id});
+	ASSERT_EQ(tree.FindClosest({11, 3, 0})->id, 11);
+	for (int frame = 1; frame <= 3; ++frame)
+	{
+		for (Point& point : points)
+			point.at.y = static_cast<float>(point.id % 2 == 0 ? frame : -frame);
+		tree.UpdatePositions();
+	}
+	for (Point& point : points)
+		point.at.y = 0;
+	points.push_back({40, {50, 50, 0}});
+	tree.Add({40});
+	EXPECT_EQ(tree.FindClosest({11, 3, 0})->id, 10) << "as the last update saw them";
+	EXPECT_EQ(tree.FindClosest({50, 49, 0})->id, 40);
 }
 
 TEST(KdTreeTest, ARateLimitedUpdateWaitsForItsTime)

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/BitmapPainter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DefaultSprites.h"
 #include "engine/render/Display.h"
@@ -325,6 +326,36 @@ TEST_F(RenderTest, ParticlesAndTrailsDrawAndTrailPointsCanBeShiftedAndCleared)
 	EXPECT_FLOAT_EQ(trail->GetPosition(0).y, 2.0f);
 	trail->Clear();
 	EXPECT_EQ(trail->PositionCount(), 0);
+}
+
+TEST(BitmapPainterTest, AShapeCoversWholePixelsAndBlendsOnlyWhereItShould)
+{
+	// Under a half-transparent green; the circle's middle pixel is covered whole.
+	const Color32 under{0, 200, 0, 128};
+	struct Case
+	{
+		Color colour;
+		BitmapPainter::Mode mode;
+		Color32 middle;
+	};
+	const Case cases[] = {
+	    {Color{1, 0, 0, 1}, BitmapPainter::Mode::Over, {255, 0, 0, 255}},
+	    {Color{1, 0, 0, 0.5f}, BitmapPainter::Mode::Over, {170, 67, 0, 192}},
+	    {Color{1, 0, 0, 1}, BitmapPainter::Mode::Erase, {0, 200, 0, 0}},
+	};
+	for (const Case& c : cases)
+	{
+		Bitmap bitmap(16, 16);
+		bitmap.Fill(under);
+		BitmapPainter painter(bitmap);
+		painter.SetMode(c.mode);
+		painter.FillCircle({8, 8}, 5, c.colour);
+		EXPECT_EQ(bitmap.GetPixel(8, 8), c.middle) << c.colour.a << " " << static_cast<int>(c.mode);
+		EXPECT_EQ(bitmap.GetPixel(0, 0), under) << "outside the shape";
+		const Color32 edge = bitmap.GetPixel(8, 12); // 97 % covered
+		EXPECT_NE(edge, under);
+		EXPECT_NE(edge, c.middle) << "the edge is blended";
+	}
 }
 
 TEST_F(RenderTest, AtlasesDrawnInCodeSurviveASaveAndLoadOfTheirSheet)

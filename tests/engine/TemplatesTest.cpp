@@ -269,6 +269,41 @@ TEST_F(TemplatesTest, MalformedTemplatesAreRefusedWithTheFileAndTheFieldNamed)
 	EXPECT_EQ(Runtime::Instance().ObjectCount(), 0u) << "nothing is built from a bad template";
 }
 
+TEST_F(TemplatesTest, PreloadedTemplatesAreTheOnesLoadWouldMake)
+{
+	const std::vector<std::string> paths = {"Prefab/Room",    "Prefab/BadField", "Prefab/BadJson",
+	                                        "Prefab/Nowhere", "Prefab/Room",     "Prefab/Second"};
+	const auto writeAll = [&]
+	{
+		folder.Write("Prefab/Room.json", kRoom);
+		folder.Write("Prefab/BadField.json", R"({"components": [{"type": "Test.Mover", "fields": {"sped": 1}}]})");
+		folder.Write("Prefab/BadJson.json", R"({"name": "A", "components": [)");
+		folder.Write("Prefab/Second.json", R"({"name": "Second"})");
+	};
+	const auto loadAll = [&]
+	{
+		LogCapture log;
+		std::vector<bool> loaded;
+		for (const std::string& path : paths)
+			loaded.push_back(Templates::Load(path) != nullptr);
+		return std::make_pair(loaded, log.Text());
+	};
+	writeAll();
+	const auto oneByOne = loadAll();
+	Templates::ClearCache();
+	{
+		LogCapture log;
+		Templates::Preload(paths);
+		EXPECT_EQ(log.Text(), "") << "what is wrong is told when the template is asked for";
+	}
+	folder.Write("Prefab/Second.json", R"({"name": "Changed"})");
+	EXPECT_EQ(loadAll(), oneByOne);
+	EXPECT_EQ(Templates::Instantiate("Prefab/Second")->GetName(), "Second(Clone)") << "read at the preload";
+	GameObject* room = Templates::Instantiate("Prefab/Room");
+	ASSERT_NE(room, nullptr);
+	EXPECT_EQ(room->GetComponent<Mover>()->target.Get(), room->GetTransform()->Find("Body/Head")->GetGameObject());
+}
+
 TEST_F(TemplatesTest, SceneDocumentsBuildRootsWithTheirOwnNamesAndCrossReferences)
 {
 	folder.Write("Scene/Level.json", R"({"objects": [

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -46,6 +47,7 @@ public:
 
 	void Add(T item)
 	{
+		CatchUpPlaces();
 		m_places.push_back(Place(m_positionOf(item)));
 		m_items.push_back(std::move(item));
 		m_built = false;
@@ -102,6 +104,7 @@ public:
 	{
 		m_items.clear();
 		m_places.clear();
+		m_placesBehind = false;
 		m_built = false;
 		m_refits = kNone;
 	}
@@ -109,11 +112,14 @@ public:
 	/// Takes every item's current position.
 	void UpdatePositions()
 	{
-		TakePositions();
-		if (m_built && m_refits != kNone && m_refits < kRefitsPerBuild && Refit())
+		if (m_built && m_refits != kNone && m_refits < kRefitsPerBuild && Refit() && m_size <= m_builtSize * kLooseness)
+		{
 			++m_refits;
-		else
-			m_built = false;
+			m_placesBehind = true;
+			return;
+		}
+		TakePositions();
+		m_built = false;
 	}
 	/// UpdatePositions at most `rate` times a second of game time.
 	void UpdatePositions(float rate)
@@ -144,11 +150,13 @@ public:
 	float AverageSearchDeep = 0.0f;
 
 private:
-	static constexpr int kLeafSize = 10;
+	static constexpr int kLeafSize = 16;
 	static constexpr int32_t kNone = -1;
-	/// Moved bounds fit less tightly as the items wander from where the splits were chosen: the
-	/// tree is built anew after this many frames of moving ones.
-	static constexpr int32_t kRefitsPerBuild = 60;
+	/// Moved bounds fit less tightly as the items wander from where the splits were chosen, and
+	/// the searches look at more of them: the tree is built anew once the nodes' bounds have
+	/// grown to this many times their size at the build, and after this many refits at the most.
+	static constexpr float kLooseness = 1.5f;
+	static constexpr int32_t kRefitsPerBuild = 600;
 
 	struct Point
 	{
@@ -156,8 +164,8 @@ private:
 	};
 	/// An inner node splits its items on `axis` into the nodes `first` and `second`: the first
 	/// half's values reach up to `low`, the second's start at `high` (after a refit the two may
-	/// overlap). A leaf (axis -1) holds the items of m_sorted[first .. second). `least` and
-	/// `most` bound the node's items on every axis.
+	/// overlap). A leaf (axis -1) holds the items of places first .. second of the leaf order,
+	/// in insertion order. `least` and `most` bound the node's items on every axis.
 	struct Node
 	{
 		float low;
@@ -169,11 +177,12 @@ private:
 		Point least;
 		Point most;
 	};
-	/// An item's position in leaf order, with its place in the insertion order.
-	struct Sorted
+	/// The nearest so far, and the depth of its leaf.
+	struct Candidate
 	{
-		float at[3];
-		int32_t item;
+		uint64_t key = std::numeric_limits<uint64_t>::max();
+		float distance = std::numeric_limits<float>::infinity();
+		int32_t depth = 0;
 	};
 
 	Point Place(Engine::Vector3 position) const
@@ -184,22 +193,27 @@ private:
 	{
 		return !std::isnan(point.at[0]) && !std::isnan(point.at[1]) && !std::isnan(point.at[2]);
 	}
-	static float SquaredDistance(const Sorted& a, const float* b)
-	{
-		const float dx = a.at[0] - b[0], dy = a.at[1] - b[1], dz = a.at[2] - b[2];
-		return dx * dx + dy * dy + dz * dz;
-	}
 
 	void TakePositions()
 	{
 		m_places.resize(m_items.size());
-		m_placed = 0;
 		for (size_t i = 0; i < m_items.size(); ++i)
-		{
 			m_places[i] = Place(m_positionOf(m_items[i]));
-			m_placed += IsPlace(m_places[i]) ? 1 : 0;
-		}
+		m_placesBehind = false;
 	}
+	/// A refit takes the positions straight into the leaves; the items that were no place then
+	/// are still none, so the leaves hold the whole picture.
+	void CatchUpPlaces()
+	{
+		if (!m_placesBehind)
+			return;
+		for (size_t k = 0; k < m_order.size(); ++k)
+			m_places[static_cast<size_t>(m_order[k])] = {{m_at[0][k], m_at[1][k], m_at[2][k]}};
+		m_placesBehind = false;
+	}
+	/// The slot of every item in the leaf order; the items that are no place share the slot
+	/// after the last, so that a refit takes every position without asking which is which.
+	size_t Scratch() const { return m_order.size(); }
 	/// After a removal: the places in the insertion order have shifted.
 	void TakePositionsOfOthers()
 	{
@@ -213,79 +227,121 @@ private:
 		m_built = true;
 		m_refits = 0;
 		m_nodes.clear();
-		m_sorted.clear();
+		m_order.clear();
+		m_splitAxes = 0;
 		for (int32_t i = 0; i < static_cast<int32_t>(m_places.size()); ++i)
-			if (const Point& place = m_places[static_cast<size_t>(i)]; IsPlace(place))
-				m_sorted.push_back({{place.at[0], place.at[1], place.at[2]}, i});
-		if (!m_sorted.empty())
-			Split(0, static_cast<int32_t>(m_sorted.size()), 0);
-		FitBounds();
-	}
-
-	/// Moves the items to their new places in the splits of the last build; false (nothing
-	/// changed) when an item became a place or stopped being one, which needs a build.
-	bool Refit()
-	{
-		if (m_placed != m_sorted.size())
-			return false;
-		for (Sorted& sorted : m_sorted)
+			if (IsPlace(m_places[static_cast<size_t>(i)]))
+				m_order.push_back(i);
+		if (!m_order.empty())
+			Split(0, static_cast<int32_t>(m_order.size()), 0);
+		m_slot.assign(m_items.size(), static_cast<int32_t>(Scratch()));
+		for (std::vector<float>& coordinates : m_at)
+			coordinates.resize(Scratch() + 1);
+		for (size_t k = 0; k < m_order.size(); ++k)
 		{
-			const Point& place = m_places[static_cast<size_t>(sorted.item)];
-			if (!IsPlace(place))
-				return false; // the build that follows takes every place from m_places
+			const size_t item = static_cast<size_t>(m_order[k]);
+			m_slot[item] = static_cast<int32_t>(k);
 			for (int axis = 0; axis < 3; ++axis)
-				sorted.at[axis] = place.at[axis];
+				m_at[axis][k] = m_places[item].at[axis];
 		}
 		FitBounds();
-		return true;
+		m_builtSize = m_size;
 	}
-	/// The bounds of every node from its items, and the split values from its halves' bounds.
-	/// Children come after their parent in m_nodes, so one pass from the back does it.
+
+	/// Takes the items' current positions into the splits of the last build, in insertion
+	/// order (the positions are read far more cheaply in that order than in the leaves');
+	/// false when an item became a place or stopped being one, which needs a build.
+	bool Refit()
+	{
+		const size_t scratch = Scratch();
+		float* const x = m_at[0].data();
+		float* const y = m_at[1].data();
+		float* const z = m_at[2].data();
+		bool same = true;
+		for (size_t i = 0; i < m_items.size(); ++i)
+		{
+			const Point place = Place(m_positionOf(m_items[i]));
+			const size_t slot = static_cast<size_t>(m_slot[i]);
+			x[slot] = place.at[0];
+			y[slot] = place.at[1];
+			z[slot] = place.at[2];
+			same &= IsPlace(place) == (slot != scratch);
+		}
+		if (same)
+			FitBounds();
+		return same;
+	}
+	/// The bounds of every node from its items, the split values from its halves' bounds, and
+	/// the sum of the leaves' sizes. Children come after their parent in m_nodes, so one pass
+	/// from the back does it.
 	void FitBounds()
 	{
+		float size = 0.0f;
 		for (auto node = m_nodes.rbegin(); node != m_nodes.rend(); ++node)
 		{
 			if (node->axis < 0)
+				size += FitLeaf(*node);
+			else
 			{
-				const Sorted* item = m_sorted.data() + node->first;
+				const Node& below = m_nodes[static_cast<size_t>(node->first)];
+				const Node& above = m_nodes[static_cast<size_t>(node->second)];
 				for (int axis = 0; axis < 3; ++axis)
-					node->least.at[axis] = node->most.at[axis] = item->at[axis];
-				for (const Sorted* end = m_sorted.data() + node->second; ++item != end;)
-					for (int axis = 0; axis < 3; ++axis)
-					{
-						node->least.at[axis] = std::min(node->least.at[axis], item->at[axis]);
-						node->most.at[axis] = std::max(node->most.at[axis], item->at[axis]);
-					}
-				continue;
+				{
+					node->least.at[axis] = std::min(below.least.at[axis], above.least.at[axis]);
+					node->most.at[axis] = std::max(below.most.at[axis], above.most.at[axis]);
+				}
+				node->low = below.most.at[node->axis];
+				node->high = above.least.at[node->axis];
 			}
-			const Node& below = m_nodes[static_cast<size_t>(node->first)];
-			const Node& above = m_nodes[static_cast<size_t>(node->second)];
-			for (int axis = 0; axis < 3; ++axis)
-			{
-				node->least.at[axis] = std::min(below.least.at[axis], above.least.at[axis]);
-				node->most.at[axis] = std::max(below.most.at[axis], above.most.at[axis]);
-			}
-			node->low = below.most.at[node->axis];
-			node->high = above.least.at[node->axis];
 		}
+		m_size = size;
+	}
+	/// The bounds along the axes the splits use (only their split values are ever read); the
+	/// sum of their lengths.
+	float FitLeaf(Node& leaf) const
+	{
+		float size = 0.0f;
+		for (int axis = 0; axis < 3; ++axis)
+		{
+			if ((m_splitAxes & 1 << axis) == 0)
+				continue;
+			const float* const at = m_at[axis].data();
+			float least = at[leaf.first], most = least;
+			for (int32_t k = leaf.first + 1; k < leaf.second; ++k)
+			{
+				least = std::min(least, at[k]);
+				most = std::max(most, at[k]);
+			}
+			leaf.least.at[axis] = least;
+			leaf.most.at[axis] = most;
+			size += most - least;
+		}
+		return size;
 	}
 
-	/// Makes the node of m_sorted[begin .. end) and returns its index.
+	/// Makes the node of places begin .. end of the leaf order, split at the median of its
+	/// widest axis, and returns its index.
 	int32_t Split(int32_t begin, int32_t end, int32_t depth)
 	{
 		const int32_t index = static_cast<int32_t>(m_nodes.size());
 		m_nodes.push_back({0.0f, 0.0f, kNone, begin, end, depth, {}, {}});
+		const auto first = m_order.begin() + begin, last = m_order.begin() + end;
 		const int axis = end - begin > kLeafSize ? WidestAxis(begin, end) : -1;
 		if (axis < 0)
+		{
+			// The search's ties go to the item added first: in a leaf, the first of equals.
+			std::sort(first, last);
 			return index;
-		const auto first = m_sorted.begin() + begin, last = m_sorted.begin() + end;
+		}
 		const auto middle = first + (end - begin) / 2;
+		const Point* places = m_places.data();
 		std::nth_element(first, middle, last,
-		                 [axis](const Sorted& a, const Sorted& b) { return a.at[axis] < b.at[axis]; });
-		const int32_t below = Split(begin, static_cast<int32_t>(middle - m_sorted.begin()), depth + 1);
-		const int32_t above = Split(static_cast<int32_t>(middle - m_sorted.begin()), end, depth + 1);
+		                 [places, axis](int32_t a, int32_t b) { return places[a].at[axis] < places[b].at[axis]; });
+		const int32_t below = Split(begin, static_cast<int32_t>(middle - m_order.begin()), depth + 1);
+		const int32_t above = Split(static_cast<int32_t>(middle - m_order.begin()), end, depth + 1);
 		Node& node = m_nodes[static_cast<size_t>(index)];
 		node.axis = axis;
+		m_splitAxes |= 1 << axis;
 		node.first = below;
 		node.second = above;
 		return index; // the split values follow from the halves' bounds (FitBounds)
@@ -296,11 +352,11 @@ private:
 		const int axes = m_just2D ? 2 : 3;
 		float low[3], high[3];
 		for (int axis = 0; axis < axes; ++axis)
-			low[axis] = high[axis] = m_sorted[static_cast<size_t>(begin)].at[axis];
+			low[axis] = high[axis] = m_places[static_cast<size_t>(m_order[static_cast<size_t>(begin)])].at[axis];
 		for (int32_t k = begin + 1; k < end; ++k)
 			for (int axis = 0; axis < axes; ++axis)
 			{
-				const float value = m_sorted[static_cast<size_t>(k)].at[axis];
+				const float value = m_places[static_cast<size_t>(m_order[static_cast<size_t>(k)])].at[axis];
 				low[axis] = std::min(low[axis], value);
 				high[axis] = std::max(high[axis], value);
 			}
@@ -328,22 +384,19 @@ private:
 		const Point query = Place(position);
 		Candidate best;
 		int looked = 0;
-		float offset[3] = {0.0f, 0.0f, 0.0f};
-		Descend(0, 0.0f, offset, query, best, looked, visited);
+		if (IsPlace(query))
+		{
+			float offset[3] = {0.0f, 0.0f, 0.0f};
+			Descend(0, 0.0f, offset, query, best, looked, visited);
+		}
 		AverageSearchLength = (AverageSearchLength * 99.0f + static_cast<float>(looked)) / 100.0f;
-		if (best.item == Candidate{}.item)
+		// None: the query was no place. Not a number: infinities cancelled out everywhere.
+		if (best.key == Candidate{}.key || std::isnan(best.distance))
 			return nullptr;
 		AverageSearchDeep = (AverageSearchDeep * 99.0f + static_cast<float>(best.depth)) / 100.0f;
-		return &m_items[static_cast<size_t>(best.item)];
+		return &m_items[static_cast<size_t>(static_cast<uint32_t>(best.key))];
 	}
 
-	/// The nearest so far; the sentinel item loses every tie, so the first number found wins.
-	struct Candidate
-	{
-		int32_t item = std::numeric_limits<int32_t>::max();
-		int32_t depth = 0;
-		float distance = std::numeric_limits<float>::infinity();
-	};
 	/// The query's side of a node first, then the other side while it can still hold an item at
 	/// most as far as the best so far: the least distance of the other side swaps what the split
 	/// axis gave the bound (`offset`) for its gap along that axis.
@@ -354,7 +407,7 @@ private:
 		if (node.axis < 0)
 		{
 			looked += node.second - node.first;
-			Scan(node, query, best, visited);
+			ScanLeaf(node, query, best, visited);
 			return;
 		}
 		const float value = query.at[node.axis];
@@ -371,28 +424,53 @@ private:
 		offset[node.axis] = kept;
 	}
 
-	void Scan(const Node& leaf, const Point& query, Candidate& best, std::vector<T>* visited) const
+	/// Which item comes nearer is hard to foresee, so a leaf is scanned without branches: the
+	/// distances' bits first (a distance is never negative, so its bits order as it does; a
+	/// sign that infinities cancelling out may give is dropped, leaving a number above all
+	/// distances), then the first item at the least one, the leaf being in insertion order.
+	void ScanLeaf(const Node& leaf, const Point& query, Candidate& best, std::vector<T>* visited) const
 	{
-		const Sorted* sorted = m_sorted.data();
-		for (int32_t k = leaf.first; k < leaf.second; ++k)
+		constexpr int32_t kUnsigned = 0x7fffffff;
+		const size_t first = static_cast<size_t>(leaf.first), count = static_cast<size_t>(leaf.second - leaf.first);
+		const float* const x = m_at[0].data() + first;
+		const float* const y = m_at[1].data() + first;
+		const float* const z = m_at[2].data() + first;
+		int32_t bits[kLeafSize];
+		int32_t least = kUnsigned;
+		for (size_t k = 0; k < count; ++k)
 		{
-			const float distance = SquaredDistance(sorted[k], query.at);
-			if (distance < best.distance || (distance == best.distance && sorted[k].item < best.item))
-				best = {sorted[k].item, leaf.depth, distance};
+			const float dx = x[k] - query.at[0], dy = y[k] - query.at[1], dz = z[k] - query.at[2];
+			bits[k] = std::bit_cast<int32_t>(dx * dx + dy * dy + dz * dz) & kUnsigned;
+			least = std::min(least, bits[k]);
 		}
+		size_t nearest = 0;
+		while (bits[nearest] != least)
+			++nearest;
+		const uint64_t key =
+		    static_cast<uint64_t>(static_cast<uint32_t>(least)) << 32 | static_cast<uint32_t>(m_order[first + nearest]);
+		if (key < best.key)
+			best = {key, std::bit_cast<float>(least), leaf.depth};
 		if (visited)
-			for (int32_t k = leaf.first; k < leaf.second; ++k)
-				visited->push_back(m_items[static_cast<size_t>(sorted[k].item)]);
+			for (size_t k = 0; k < count; ++k)
+				visited->push_back(m_items[static_cast<size_t>(m_order[first + k])]);
 	}
 
 	std::vector<T> m_items;
-	/// The positions taken of the items, in insertion order, and how many of them are places.
+	/// The positions taken of the items, in insertion order; behind the leaves after a refit.
 	std::vector<Point> m_places;
-	size_t m_placed = 0;
+	bool m_placesBehind = false;
 	bool m_built = false;
 	std::vector<Node> m_nodes;
-	/// The positions again, in leaf order.
-	std::vector<Sorted> m_sorted;
+	/// The items that are places, in leaf order; the slot of each item in it; the coordinates
+	/// by axis in leaf order.
+	std::vector<int32_t> m_order;
+	std::vector<int32_t> m_slot;
+	std::vector<float> m_at[3];
+	/// The axes some node splits on, one bit each.
+	int m_splitAxes = 0;
+	/// The sum of the leaves' sizes along the split axes, and what it was at the build.
+	float m_size = 0.0f;
+	float m_builtSize = 0.0f;
 	/// Refits since the last build; kNone when the items changed since it.
 	int32_t m_refits = kNone;
 	float m_lastUpdate = -1.0f;

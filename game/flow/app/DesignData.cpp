@@ -62,11 +62,15 @@ void CheckRooms(std::vector<std::string>& problems)
 		return;
 	if (!Table::Room::Exists(1))
 		problems.push_back("the table " + FileOf("Table/TableRoom") + " has no room of chapter 1");
+	std::vector<std::string> paths;
+	for (const auto& entry : *rooms)
+		paths.push_back(RoomManager::kFolder + entry.second.prefab());
+	// Parsed once here and kept: the rooms load from the same cache later.
+	Engine::Templates::Preload(paths);
 	std::set<std::string> checked;
 	for (const auto& entry : *rooms)
 	{
 		const std::string path = RoomManager::kFolder + entry.second.prefab();
-		// Parsed once here and kept: the rooms load from the same cache later.
 		if (checked.insert(path).second && !Engine::Templates::Load(path))
 			problems.push_back("the room template " + FileOf(path) + " (room " + entry.first +
 			                   ") is missing or broken");
