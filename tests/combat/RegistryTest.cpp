@@ -32,6 +32,18 @@ struct PointPosition
 	Vector3 operator()(const Point& point) const { return point.at; }
 };
 using PointTree = KdTree<Point, PointPosition>;
+/// An item whose position is read from a list the test moves, as units move between frames.
+struct Live
+{
+	int id;
+	bool operator==(const Live&) const = default;
+};
+struct LivePosition
+{
+	const std::vector<Point>* points;
+	Vector3 operator()(const Live& item) const { return (*points)[static_cast<size_t>(item.id)].at; }
+};
+using LiveTree = KdTree<Live, LivePosition>;
 
 /// The nearest by a plain scan; the first of equals wins.
 int Nearest(const std::vector<Point>& points, Vector3 to, bool just2D)
@@ -195,17 +207,7 @@ TEST(KdTreeTest, MovingItemsAreFoundWhereTheyAreAfterEveryUpdate)
 	std::vector<Point> points;
 	for (int i = 0; i < 300; ++i)
 		points.push_back({i, {coordinate(random), coordinate(random), 0}});
-	struct Live
-	{
-		int id;
-		bool operator==(const Live&) const = default;
-	};
-	struct LivePosition
-	{
-		const std::vector<Point>* points;
-		Vector3 operator()(const Live& item) const { return (*points)[static_cast<size_t>(item.id)].at; }
-	};
-	KdTree<Live, LivePosition> tree(false, LivePosition{&points});
+	LiveTree tree(false, LivePosition{&points});
 	for (const Point& point : points)
 		tree.Add({point.id});
 	for (int frame = 0; frame < 100; ++frame)
@@ -238,17 +240,7 @@ TEST(KdTreeTest, AnItemAddedAfterMovesKeepsTheOthersWhereTheyWereLastTaken)
 	std::vector<Point> points;
 	for (int i = 0; i < 40; ++i)
 		points.push_back({i, {static_cast<float>(i), 0, 0}});
-	struct Live
-	{
-		int id;
-		bool operator==(const Live&) const = default;
-	};
-	struct LivePosition
-	{
-		const std::vector<Point>* points;
-		Vector3 operator()(const Live& item) const { return (*points)[static_cast<size_t>(item.id)].at; }
-	};
-	KdTree<Live, LivePosition> tree(false, LivePosition{&points});
+	LiveTree tree(false, LivePosition{&points});
 	for (const Point& point : points)
 		tree.Add({point.id});
 	ASSERT_EQ(tree.FindClosest({11, 3, 0})->id, 11);
