@@ -153,6 +153,7 @@ TEST_F(TestPanelTest, AMonsterButtonSpawnsItsMonsterNearTheHeroAtTheTypedLevel)
 	ASSERT_NE(panel, nullptr);
 	const UIMonsterElement& slime = panel->uiElement[0];
 	ASSERT_EQ(slime.TableUnitData()->Key(), "Unit_101");
+	hero->RemoveActiveSkill("Skill_101"); // the monsters are counted: none may fall to the hero's fire
 
 	Frames(2); // the room's own first groups
 	const std::vector<UnitActor*> placed = Monsters();
