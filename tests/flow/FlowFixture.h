@@ -14,6 +14,7 @@
 #include "engine/MainThread.h"
 #include "engine/Runtime.h"
 #include "engine/TempFolder.h"
+#include "engine/math/Random.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
@@ -112,6 +113,8 @@ protected:
 		return Engine::Platform::Start(options);
 	}
 
+	static constexpr uint64_t kSeed = 1;
+
 	/// What a new process starts with.
 	static void StartProcess()
 	{
@@ -124,6 +127,8 @@ protected:
 		AppLaunch::testModeRequested = false;
 		Analytics::Time::SetOffset(0.0f);
 		Title::serviceWaitSeconds = 10.0;
+		// Seeded as a run with --seed is, so that a test plays the same fight every time.
+		Engine::Random::InitState(kSeed);
 	}
 	/// What the end of a process does, as the program runner does it.
 	static void EndProcess()
