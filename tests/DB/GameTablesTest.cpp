@@ -6,24 +6,16 @@
 #include <string>
 
 #include "Korvo/DB/Table.h"
+#include "common/ShippedTablesTest.h"
 #include "engine/Log.h"
-#include "engine/Resources.h"
 
 using namespace Korvo::Table;
 
 namespace
 {
-class GameTables : public ::testing::Test
+class GameTables : public ShippedTablesTest
 {
 protected:
-	void SetUp() override
-	{
-		Engine::Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
-		Table::Unload();
-		Table::Init();
-	}
-	void TearDown() override { Table::Unload(); }
-
 	/// Everything a check looks up must be there: any miss warning fails the test.
 	Engine::LogCapture m_log;
 };

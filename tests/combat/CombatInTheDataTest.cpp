@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "Korvo/DB/Table.h"
-#include "engine/Resources.h"
+#include "common/ShippedTablesTest.h"
 #include "game/combat/buffs/BuffData.h"
 #include "game/combat/skills/SkillActions.h"
 #include "game/combat/skills/actions/SkillAction_InvisibleCloak.h"
@@ -60,17 +60,7 @@ std::string Missing(std::span<const std::string_view> all, const std::set<std::s
 	return missing;
 }
 
-class CombatInTheData : public ::testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		Engine::Resources::SetRoot(KORVO_SOURCE_DIR "/Resources");
-		Table::Unload();
-		Table::Init();
-	}
-	void TearDown() override { Table::Unload(); }
-};
+using CombatInTheData = ShippedTablesTest;
 } // namespace
 
 TEST_F(CombatInTheData, EveryActionConditionAndBuffIsUsedByARowTheGameReaches)

@@ -15,6 +15,7 @@
 #include "Korvo/Sequence/SequenceSpread.h"
 #include "Korvo/Sequence/Sequencer.h"
 #include "Korvo/Sound/SoundPlayer.h"
+#include "Korvo/Template/Demo/DemoPalette.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExampleResourceManager.h"
 #include "Korvo/Template/Samples/ExampleSoundManager.h"
@@ -42,12 +43,10 @@ using Engine::Color;
 using Engine::Transform;
 using Engine::UIBuilder;
 
+using namespace DemoPalette;
+
 namespace
 {
-const Color kAccent{0.3f, 0.52f, 0.9f, 1.0f};
-const Color kMuted{0.7f, 0.74f, 0.86f, 1.0f};
-const Color kTrack{0.2f, 0.23f, 0.33f, 1.0f};
-const Color kCard{0.14f, 0.16f, 0.24f, 1.0f};
 constexpr float kLeft = -235.0f;
 constexpr float kRight = 235.0f;
 

@@ -8,6 +8,7 @@
 #include "Korvo/DB/KorvoUserContextAdmin.h"
 #include "Korvo/Pool/Pool.h"
 #include "Korvo/Template/Demo/DemoArt.h"
+#include "Korvo/Template/Demo/DemoPalette.h"
 #include "Korvo/Template/Demo/DemoSamples.h"
 #include "Korvo/Template/Demo/ExampleEventName.h"
 #include "Korvo/Template/Demo/ExamplePoolManager.h"
@@ -40,12 +41,10 @@ using Engine::RectTransform;
 using Engine::Transform;
 using Engine::UIBuilder;
 
+using namespace DemoPalette;
+
 namespace
 {
-const Color kBackground{0.1f, 0.11f, 0.17f, 1.0f};
-const Color kBar{0.16f, 0.18f, 0.27f, 1.0f};
-const Color kAccent{0.3f, 0.52f, 0.9f, 1.0f};
-const Color kMuted{0.7f, 0.74f, 0.86f, 1.0f};
 constexpr float kHeaderHeight = 200.0f;
 constexpr float kTabBarHeight = 180.0f;
 
