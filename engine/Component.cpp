@@ -61,10 +61,17 @@ void Component::StopCoroutine(const RoutineHandle& handle)
 
 void Component::StopAllCoroutines()
 {
+	if (m_routines.empty())
+		return;
 	auto routines = std::move(m_routines);
 	m_routines.clear();
 	for (const auto& control : routines)
 		RoutineScheduler::Instance().Stop(control.lock());
+	// The list's storage serves the next routines: a pooled object that is parked and handed out
+	// again starts its routines without allocating.
+	routines.clear();
+	if (m_routines.empty())
+		m_routines.swap(routines);
 }
 
 CancellationToken Component::GetCancellationTokenOnDestroy()

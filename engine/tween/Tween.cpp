@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/tween/TweenManager.h"
+
 namespace Engine
 {
 
@@ -173,6 +175,14 @@ void Tween::Kill(bool complete)
 {
 	if (m_core)
 		m_core->Kill(complete);
+}
+
+bool Tween::Replay()
+{
+	if (!m_core || !m_core->Renew())
+		return false;
+	TweenManager::Instance().Add(m_core);
+	return true;
 }
 
 } // namespace Engine

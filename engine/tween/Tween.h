@@ -66,6 +66,10 @@ public:
 	Tween& Goto(float seconds, bool andPlay = false);
 	void Complete();
 	void Kill(bool complete = false);
+	/// Plays it again as if just made, killed or not: for a tween its owner would otherwise make
+	/// anew again and again (a flash on every hit). False, changing nothing, when there is no tween,
+	/// for a sequence or a tween inside one, and once it ended quietly; then make a new one.
+	bool Replay();
 
 	const std::shared_ptr<TweenCore>& Core() const { return m_core; }
 

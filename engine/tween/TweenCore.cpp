@@ -177,6 +177,20 @@ void TweenCore::Kill(bool complete)
 		onKill();
 }
 
+bool TweenCore::Renew()
+{
+	if (m_inSequence || m_quiet || !IsRenewable())
+		return false;
+	m_createdFrame = Time::FrameCount();
+	m_position = 0.0f;
+	m_completedLoops = 0;
+	m_playing = true;
+	m_started = false;
+	m_complete = false;
+	m_killed = false;
+	return true;
+}
+
 void TweenCore::KillQuietly()
 {
 	m_quiet = true;

@@ -79,6 +79,13 @@ public:
 	void KillQuietly();
 	/// A sequence took it over: its own clock no longer advances it.
 	void AdoptIntoSequence() { m_inSequence = true; }
+	/// Back to the state of a tween just made, killed or not, settings and callbacks kept: it moves
+	/// from the next frame on and reads its start value again. False, changing nothing, for a
+	/// sequence, a tween inside one, and one ended quietly (its target is gone or the run ended).
+	bool Renew();
+	/// In the tween manager's list (it leaves the list once killed).
+	bool IsListed() const { return m_listed; }
+	void SetListed(bool listed) { m_listed = listed; }
 
 protected:
 	TweenCore();
@@ -88,6 +95,8 @@ protected:
 	/// and `loopIndex` (the number of loops before this one).
 	virtual void ApplyAt(float eased, float raw, int loopIndex) = 0;
 	virtual void OnKilled() {}
+	/// A timeline replays its items by its own rules, so it cannot be renewed.
+	virtual bool IsRenewable() const { return true; }
 	bool IsQuiet() const { return m_quiet; }
 
 private:
@@ -106,6 +115,7 @@ private:
 	bool m_killed = false;
 	bool m_inSequence = false;
 	bool m_quiet = false;
+	bool m_listed = false;
 };
 
 } // namespace Engine

@@ -21,6 +21,9 @@ TweenManager::TweenManager()
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween)
 {
+	if (tween->IsListed())
+		return;
+	tween->SetListed(true);
 	m_tweens.push_back(std::move(tween));
 }
 
@@ -49,7 +52,14 @@ void TweenManager::Update()
 
 void TweenManager::Sweep()
 {
-	std::erase_if(m_tweens, [](const auto& tween) { return tween->IsKilled() || tween->IsInSequence(); });
+	std::erase_if(m_tweens,
+	              [](const auto& tween)
+	              {
+		              const bool leaves = tween->IsKilled() || tween->IsInSequence();
+		              if (leaves)
+			              tween->SetListed(false);
+		              return leaves;
+	              });
 }
 
 int TweenManager::Kill(const void* target, bool complete)
@@ -112,7 +122,10 @@ void TweenManager::Reset()
 	const auto tweens = std::move(m_tweens);
 	m_tweens.clear();
 	for (const auto& tween : tweens)
+	{
+		tween->SetListed(false);
 		tween->KillQuietly();
+	}
 }
 
 } // namespace Engine

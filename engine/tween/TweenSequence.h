@@ -36,6 +36,7 @@ private:
 	void ApplyAt(float eased, float raw, int loopIndex) override;
 	void PlayTo(float time);
 	void OnKilled() override;
+	bool IsRenewable() const override { return false; }
 
 	std::vector<Item> m_items;
 	float m_lastStart = 0.0f;

@@ -71,7 +71,7 @@ public:
 	using Shape = std::function<T(const T&, const T&, float, float)>;
 
 	ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float seconds)
-	    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end)
+	    : m_getter(std::move(getter)), m_setter(std::move(setter)), m_end(end), m_givenEnd(end)
 	{
 		duration = seconds;
 	}
@@ -87,7 +87,7 @@ public:
 	{
 		SetFrom(start);
 		m_start = start;
-		m_end = end;
+		m_end = m_givenEnd = end;
 		m_relative = false;
 	}
 	/// The end is an offset from the start value.
@@ -98,8 +98,8 @@ private:
 	void Startup() override
 	{
 		m_start = m_hasFrom ? m_from : (m_getter ? m_getter() : T{});
-		if (m_relative)
-			m_end = TweenValue::Add(m_start, m_end);
+		// From the end as given, not the one a first start made: a renewed tween starts again.
+		m_end = m_relative ? TweenValue::Add(m_start, m_givenEnd) : m_givenEnd;
 	}
 
 	void ApplyAt(float eased, float raw, int loopIndex) override
@@ -116,6 +116,7 @@ private:
 	Shape m_shape;
 	T m_start{};
 	T m_end{};
+	T m_givenEnd{};
 	T m_from{};
 	bool m_hasFrom = false;
 	bool m_relative = false;

@@ -216,6 +216,50 @@ TEST_F(TweenTest, KeptTweenRestartsFromTheValuesItFirstRead)
 	EXPECT_FLOAT_EQ(transform->GetLocalScale().x, 3.0f);
 }
 
+TEST_F(TweenTest, ReplayedTweenPlaysAgainAsIfJustMade)
+{
+	float value = 0.0f;
+	int starts = 0, completions = 0;
+	Tween flash = Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 2.0f, 1.0f)
+	                  .SetEase(Ease::Linear)
+	                  .SetRelative()
+	                  .OnStart([&] { ++starts; })
+	                  .OnComplete([&] { ++completions; });
+	Seconds(1.0);
+	EXPECT_FLOAT_EQ(value, 2.0f);
+	EXPECT_FALSE(flash.IsActive()) << "auto-killed once complete";
+
+	// Killed and swept: it comes back to the manager, reads its start again and waits a frame.
+	ASSERT_TRUE(flash.Replay());
+	EXPECT_TRUE(flash.IsActive());
+	EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1u);
+	EXPECT_FLOAT_EQ(value, 2.0f) << "nothing moves in the frame it is replayed";
+	Seconds(0.5);
+	EXPECT_NEAR(value, 3.0f, 1e-4f) << "half way from the new start, by the offset as given";
+	EXPECT_EQ(starts, 2);
+
+	// Playing, or killed and not yet swept: still one entry, and it starts over.
+	flash.Kill(true);
+	EXPECT_FLOAT_EQ(value, 4.0f);
+	ASSERT_TRUE(flash.Replay());
+	ASSERT_TRUE(flash.Replay());
+	EXPECT_EQ(TweenManager::Instance().ActiveCount(), 1u);
+	Seconds(1.0);
+	EXPECT_FLOAT_EQ(value, 6.0f);
+	EXPECT_EQ(completions, 3);
+
+	// Ended quietly, in a sequence, or no tween at all: the owner makes a new one.
+	Tween none;
+	EXPECT_FALSE(none.Replay());
+	Tween inner = Tweens::FromTo<float>([&](float v) { value = v; }, 0.0f, 1.0f, 1.0f);
+	Tweens::NewSequence().Append(inner);
+	EXPECT_FALSE(inner.Replay());
+	ASSERT_TRUE(flash.Replay());
+	TweenManager::Instance().Reset();
+	EXPECT_FALSE(flash.Replay());
+	EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0u);
+}
+
 TEST_F(TweenTest, SequenceRunsItemsInTurnReadingEachStartWhenReached)
 {
 	float volume = 1.0f;

@@ -1,5 +1,6 @@
 #include "Korvo/Pool/Experimentals/Spawner.h"
 
+#include <iterator>
 #include <vector>
 
 #include "Korvo/Pool/IPooler.h"
@@ -50,6 +51,7 @@ void Spawner::Release()
 {
 	m_poolQueue.clear();
 	m_pooledList.clear();
+	m_spareNodes.clear();
 	m_clones.clear();
 }
 
@@ -82,7 +84,7 @@ GameObject* Spawner::TakeParked(Fits fits)
 		Clone& clone = m_clones[entry.id];
 		clone.parked = false;
 		++clone.spawns;
-		clone.inUse = m_pooledList.insert(m_pooledList.end(), entry);
+		clone.inUse = List(entry);
 		clone.listed = true;
 		// The enable hooks may spawn or return clones of this very spawner.
 		lock.unlock();
@@ -92,11 +94,23 @@ GameObject* Spawner::TakeParked(Fits fits)
 	}
 }
 
+Spawner::InUseList::iterator Spawner::List(const Entry& entry)
+{
+	if (m_spareNodes.empty())
+		return m_pooledList.insert(m_pooledList.end(), entry);
+	m_pooledList.splice(m_pooledList.end(), m_spareNodes, m_spareNodes.begin());
+	const auto listed = std::prev(m_pooledList.end());
+	*listed = entry;
+	return listed;
+}
+
 void Spawner::Unlist(Clone& clone)
 {
 	if (!clone.listed)
 		return;
-	m_pooledList.erase(clone.inUse);
+	// The node is kept, emptied, for the next spawn.
+	clone.inUse->object.Reset();
+	m_spareNodes.splice(m_spareNodes.end(), m_pooledList, clone.inUse);
 	clone.listed = false;
 }
 

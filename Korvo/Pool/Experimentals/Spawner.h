@@ -121,10 +121,14 @@ private:
 	using Fits = bool (*)(const Engine::GameObject&);
 
 	Engine::GameObject* TakeParked(Fits fits);
+	/// Puts an entry at the end of the in-use list, in a spare node when there is one.
+	InUseList::iterator List(const Entry& entry);
 	void Unlist(Clone& clone);
 
 	std::deque<Entry> m_poolQueue;
 	InUseList m_pooledList;
+	/// Nodes of clones parked again: a warm spawner hands out clones without allocating.
+	InUseList m_spareNodes;
 	std::unordered_map<int, Clone> m_clones;
 	QueueLock m_lock;
 	mutable std::string m_name;

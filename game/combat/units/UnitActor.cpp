@@ -358,6 +358,9 @@ void UnitActor::Hit(UnitActor* source, int damage, bool isSiblicide, DamageBit d
 void UnitActor::PlayHitFlash()
 {
 	m_hitBlendTween.Kill(true);
+	// The unit's one flash plays again: a storm of hits makes no tween, and no callbacks, per hit.
+	if (m_hitBlendTween.Replay())
+		return;
 	const Engine::Ref<UnitActor> self(this);
 	m_hitBlendTween = Engine::Tweens::FromTo<float>(
 	                      [self](float value)
