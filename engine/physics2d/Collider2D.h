@@ -79,6 +79,8 @@ private:
 	Rigidbody2D* m_attachedBody = nullptr;
 	ColliderShape2D m_appliedShape; // in the world for own bodies, in the rigidbody's frame otherwise
 	int m_appliedLayer = 0;
+	uint32_t m_appliedStamp = 0; // the transform's world stamp the applied shape was made at
+	bool m_stamped = false;      // whether that stamp stands for the applied shape
 	int m_slot = -1;
 	bool m_pending = false;
 	bool m_warnedInvalid = false;
