@@ -1,7 +1,9 @@
 #include "engine/navigation/NavMeshWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
@@ -53,6 +55,18 @@ Vector2 PositionOf(const NavMeshAgent& agent)
 bool IsFinite(Vector2 v)
 {
 	return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool IsStill(const float* velocity)
+{
+	return velocity[0] == 0.0f && velocity[1] == 0.0f && velocity[2] == 0.0f;
+}
+
+// Positive zero in every component, as the crowd's sampling would give back for a standstill.
+bool IsPositiveZero(const float* velocity)
+{
+	return std::bit_cast<uint32_t>(velocity[0]) == 0 && std::bit_cast<uint32_t>(velocity[1]) == 0 &&
+	       std::bit_cast<uint32_t>(velocity[2]) == 0;
 }
 
 void Stand(dtCrowdAgent& agent)
@@ -526,6 +540,7 @@ void NavMeshWorld::Update()
 	const float delta = Time::DeltaTime();
 	if (delta <= 0.0f)
 		return;
+	SkipIdleAvoidance();
 	m_crowd->update(delta, nullptr);
 	for (NavMeshAgent* agent : m_agents)
 		if (agent->m_crowdIndex >= 0)
@@ -533,6 +548,61 @@ void NavMeshWorld::Update()
 			CheckArrival(*agent);
 			WriteBack(*agent);
 		}
+}
+
+// The crowd samples velocities around every agent each update, a quarter of a busy frame. For an
+// agent that stands with no target, with nothing moving within its reach and no wall at its feet,
+// the first sample, standing still, always wins: its sampling is switched off for that update,
+// which gives it the same standstill bit for bit.
+void NavMeshWorld::SkipIdleAvoidance()
+{
+	m_moving.clear();
+	const int count = m_crowd->getAgentCount();
+	for (int i = 0; i < count; ++i)
+		if (const dtCrowdAgent* agent = m_crowd->getAgent(i); agent->active && !IsStill(agent->vel))
+			m_moving.push_back(agent);
+	for (int i = 0; i < count; ++i)
+	{
+		dtCrowdAgent& agent = *m_crowd->getEditableAgent(i);
+		if (!agent.active)
+			continue;
+		const bool idle = agent.state == DT_CROWDAGENT_STATE_WALKING &&
+		                  agent.targetState == DT_CROWDAGENT_TARGET_NONE && IsStill(agent.vel) &&
+		                  IsPositiveZero(agent.dvel) && !AnyMovingNear(agent) && !NearAWall(agent);
+		if (idle)
+			agent.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+		else
+			agent.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+	}
+}
+
+bool NavMeshWorld::AnyMovingNear(const dtCrowdAgent& agent) const
+{
+	// The crowd's neighbours lie within the query range; a margin keeps rounding on the safe side.
+	const float reach = agent.params.collisionQueryRange + 0.1f;
+	return std::any_of(m_moving.begin(), m_moving.end(),
+	                   [&](const dtCrowdAgent* other)
+	                   { return other != &agent && dtVdist2DSqr(other->npos, agent.npos) <= reach * reach; });
+}
+
+bool NavMeshWorld::NearAWall(dtCrowdAgent& agent) const
+{
+	// The crowd takes new walls when the agent has moved a quarter of its range from where it took
+	// them, or when they are out of date: then they are not known yet, and count as near.
+	const float renewal = agent.params.collisionQueryRange * 0.25f;
+	dtLocalBoundary& walls = agent.boundary;
+	if (dtVdist2DSqr(agent.npos, walls.getCenter()) > renewal * renewal ||
+	    !walls.isValid(m_query.get(), m_crowd->getFilter(agent.params.queryFilterType)))
+		return true;
+	// Sampling treats a wall closer than 0.01 as touching; twice that is kept clear.
+	for (int i = 0; i < walls.getSegmentCount(); ++i)
+	{
+		const float* wall = walls.getSegment(i);
+		float along = 0.0f;
+		if (dtDistancePtSegSqr2D(agent.npos, wall, wall + 3, along) < 0.02f * 0.02f)
+			return true;
+	}
+	return false;
 }
 
 bool NavMeshWorld::SamplePosition(Vector2 source, NavMeshHit& hit, float maxDistance, int areaMask) const

@@ -14,6 +14,7 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
 
+struct dtCrowdAgent;
 class dtCrowd;
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -80,6 +81,9 @@ private:
 	int FilterSlot(int areaMask);
 	void ConfigureFilter(dtQueryFilter& filter, int areaMask) const;
 	const dtQueryFilter& FilterOf(const NavMeshAgent& agent) const;
+	void SkipIdleAvoidance();
+	bool AnyMovingNear(const dtCrowdAgent& agent) const;
+	bool NearAWall(dtCrowdAgent& agent) const;
 	void CheckArrival(NavMeshAgent& agent);
 	void WriteBack(NavMeshAgent& agent);
 	void Reset() override;
@@ -88,7 +92,8 @@ private:
 	std::unique_ptr<dtNavMeshQuery, Free> m_query;
 	std::unique_ptr<dtCrowd, Free> m_crowd;
 	std::vector<NavMeshAgent*> m_agents;
-	std::vector<int> m_filterMasks; // the crowd's filter slots, by area mask
+	std::vector<const dtCrowdAgent*> m_moving; // agents with a velocity, at the start of an update
+	std::vector<int> m_filterMasks;            // the crowd's filter slots, by area mask
 	int m_crowdCapacity = 0;
 	float m_crowdRadius = 0.0f;
 	std::array<std::string, 16> m_areaNames;
