@@ -180,11 +180,11 @@ void EventSystem::Update()
 	m_data.position = position;
 	m_lastPosition = position;
 	const Vector2 wheel = Input::MouseScrollDelta();
-	// A pointer at rest finds what it found before unless the screen changed under it: the cast
-	// through every canvas is skipped every other frame then, so hover follows a frame late.
-	const bool resting =
-	    m_data.delta == Vector2{} && !Input::PointerHeld() && !Input::PointerUp() && wheel == Vector2{};
-	m_castSkipped = resting && !m_castSkipped;
+	// Only a press, a release and a turn of the wheel need to know at once what is under the
+	// pointer; hover (what a held pointer drags over, or a resting one lies on) can follow a frame
+	// late, so the cast through every canvas is skipped every other frame between them.
+	const bool hoverOnly = !Input::PointerDown() && !Input::PointerUp() && wheel == Vector2{};
+	m_castSkipped = hoverOnly && !m_castSkipped;
 	GameObject* over = m_castSkipped ? m_hover.Get() : nullptr;
 	if (m_castSkipped)
 		FitScreenCanvases(); // what is laid out on them follows the screen each frame all the same
