@@ -557,22 +557,22 @@ void NavMeshWorld::Update()
 void NavMeshWorld::SkipIdleAvoidance()
 {
 	m_moving.clear();
-	const int count = m_crowd->getAgentCount();
-	for (int i = 0; i < count; ++i)
-		if (const dtCrowdAgent* agent = m_crowd->getAgent(i); agent->active && !IsStill(agent->vel))
-			m_moving.push_back(agent);
-	for (int i = 0; i < count; ++i)
+	for (const NavMeshAgent* agent : m_agents)
+		if (agent->m_crowdIndex >= 0)
+			if (const dtCrowdAgent* placed = m_crowd->getAgent(agent->m_crowdIndex); !IsStill(placed->vel))
+				m_moving.push_back(placed);
+	for (const NavMeshAgent* agent : m_agents)
 	{
-		dtCrowdAgent& agent = *m_crowd->getEditableAgent(i);
-		if (!agent.active)
+		if (agent->m_crowdIndex < 0)
 			continue;
-		const bool idle = agent.state == DT_CROWDAGENT_STATE_WALKING &&
-		                  agent.targetState == DT_CROWDAGENT_TARGET_NONE && IsStill(agent.vel) &&
-		                  IsPositiveZero(agent.dvel) && !AnyMovingNear(agent) && !NearAWall(agent);
+		dtCrowdAgent& placed = *m_crowd->getEditableAgent(agent->m_crowdIndex);
+		const bool idle = placed.state == DT_CROWDAGENT_STATE_WALKING &&
+		                  placed.targetState == DT_CROWDAGENT_TARGET_NONE && IsStill(placed.vel) &&
+		                  IsPositiveZero(placed.dvel) && !AnyMovingNear(placed) && !NearAWall(placed);
 		if (idle)
-			agent.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+			placed.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
 		else
-			agent.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+			placed.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
 	}
 }
 
