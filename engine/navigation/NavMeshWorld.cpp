@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
@@ -204,6 +205,7 @@ void NavMeshWorld::Clear()
 
 void NavMeshWorld::DropMesh()
 {
+	++m_crowdBuilds;
 	m_crowd.reset();
 	m_query.reset();
 	m_mesh.reset();
@@ -213,6 +215,7 @@ void NavMeshWorld::DropMesh()
 
 void NavMeshWorld::RebuildCrowd()
 {
+	++m_crowdBuilds;
 	for (NavMeshAgent* agent : m_agents)
 	{
 		agent->m_crowdIndex = -1;
@@ -380,9 +383,7 @@ bool NavMeshWorld::Plan(NavMeshAgent& agent, Vector2 target)
 	const dtQueryFilter& filter = FilterOf(agent);
 	float point[3], nearest[3];
 	NavMeshAxes::ToNav(target, point);
-	const float half[3] = {kTargetReach, kHeightReach, kTargetReach};
-	dtPolyRef targetRef = 0;
-	m_query->findNearestPoly(point, half, &filter, &targetRef, nearest);
+	const auto targetRef = static_cast<dtPolyRef>(FindTarget(point, filter, nearest));
 	if (!targetRef)
 		return false;
 
@@ -420,6 +421,24 @@ bool NavMeshWorld::Plan(NavMeshAgent& agent, Vector2 target)
 	agent.m_hasPath = true;
 	agent.m_arrived = false;
 	return true;
+}
+
+uint64_t NavMeshWorld::FindTarget(const float* point, const dtQueryFilter& filter, float* nearest)
+{
+	// The agents chasing one unit all look up the point where it stands, each in the same frame.
+	TargetLookup& last = m_lastTarget;
+	if (last.crowd != m_crowdBuilds || last.filter != &filter || std::memcmp(last.point, point, sizeof last.point) != 0)
+	{
+		const float half[3] = {kTargetReach, kHeightReach, kTargetReach};
+		dtPolyRef ref = 0;
+		m_query->findNearestPoly(point, half, &filter, &ref, last.nearest);
+		dtVcopy(last.point, point);
+		last.filter = &filter;
+		last.crowd = m_crowdBuilds;
+		last.ref = ref;
+	}
+	dtVcopy(nearest, last.nearest);
+	return last.ref;
 }
 
 void NavMeshWorld::ResetPath(NavMeshAgent& agent)
