@@ -21,6 +21,7 @@ void Transform::Forget()
 	if (m_kept == 0)
 		return;
 	m_kept = 0;
+	++m_worldStamp;
 	// Children that worked nothing out since the last time are not visited: a moving shot or
 	// unit would read every child's flags from memory, nearly always to find nothing.
 	if (!m_childKeeps)

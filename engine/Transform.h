@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,13 @@ public:
 	Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
 	void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 	Vector3 GetLossyScale() const;
+	/// Changes whenever the world position, rotation or scale may have changed since the last
+	/// reading: this transform or one above it moved, turned, was scaled or re-parented.
+	uint32_t WorldStamp() const
+	{
+		GetLossyScale(); // a kept world value is what lets a change upstream reach this transform
+		return m_worldStamp;
+	}
 
 	Vector3 TransformPoint(Vector3 local) const;
 	Vector3 InverseTransformPoint(Vector3 world) const;
@@ -99,6 +107,7 @@ private:
 	mutable Quaternion m_rotation;
 	mutable Vector3 m_lossyScale;
 	mutable unsigned char m_kept = 0;
+	uint32_t m_worldStamp = 0;
 	/// Whether a child may keep something: set when one works a value out.
 	mutable bool m_childKeeps = false;
 };

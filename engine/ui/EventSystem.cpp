@@ -67,13 +67,18 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screen) 
 	return Raycast(screen, false);
 }
 
+std::vector<Canvas*> EventSystem::FitScreenCanvases()
+{
+	std::vector<Canvas*> canvases = UIRenderer::ScreenCanvases();
+	for (Canvas* canvas : canvases)
+		canvas->FitToScreen();
+	return canvases;
+}
+
 std::vector<EventSystem::RaycastResult> EventSystem::Raycast(Vector2 screen, bool firstOnly) const
 {
 	std::vector<RaycastResult> hits;
-	const std::vector<Canvas*> screenCanvases = UIRenderer::ScreenCanvases();
-	for (Canvas* canvas : screenCanvases)
-		canvas->FitToScreen();
-	HitsIn(screenCanvases, screen, hits, firstOnly, m_entries);
+	HitsIn(FitScreenCanvases(), screen, hits, firstOnly, m_entries);
 	if (!firstOnly || hits.empty())
 		HitsIn(UIRenderer::WorldCanvases(), screen, hits, firstOnly, m_entries);
 	return hits;
@@ -174,14 +179,26 @@ void EventSystem::Update()
 	m_data.delta = position - m_lastPosition;
 	m_data.position = position;
 	m_lastPosition = position;
-	GameObject* over = nullptr;
-	m_data.camera = nullptr;
-	if (!DevPanels::WantsPointer())
-		if (const std::vector<RaycastResult> hits = Raycast(position, true); !hits.empty())
-		{
-			over = hits.front().gameObject;
-			m_data.camera = hits.front().camera;
-		}
+	const Vector2 wheel = Input::MouseScrollDelta();
+	// Only a press, a release and a turn of the wheel need to know at once what is under the
+	// pointer; hover (what a held pointer drags over, or a resting one lies on) can follow a frame
+	// late, so the cast through every canvas is skipped every other frame between them.
+	const bool hoverOnly = !Input::PointerDown() && !Input::PointerUp() && wheel == Vector2{};
+	m_castSkipped = hoverOnly && !m_castSkipped;
+	GameObject* over = m_castSkipped ? m_hover.Get() : nullptr;
+	if (m_castSkipped)
+		FitScreenCanvases(); // what is laid out on them follows the screen each frame all the same
+	else
+	{
+		m_hoverCamera.Reset();
+		if (!DevPanels::WantsPointer())
+			if (const std::vector<RaycastResult> hits = Raycast(position, true); !hits.empty())
+			{
+				over = hits.front().gameObject;
+				m_hoverCamera = const_cast<Camera*>(hits.front().camera);
+			}
+	}
+	m_data.camera = m_hoverCamera.Get();
 	if (m_pressing)
 		m_data.camera = m_pressCamera.Get();
 	UpdateHover(over);
@@ -191,7 +208,7 @@ void EventSystem::Update()
 		Drag();
 	if (m_pressing && (Input::PointerUp() || !Input::PointerHeld()))
 		Release(over);
-	if (const Vector2 wheel = Input::MouseScrollDelta(); wheel != Vector2{})
+	if (wheel != Vector2{})
 	{
 		m_data.scrollDelta = wheel;
 		Execute<ScrollHandler>(FindHandlerObject<ScrollHandler>(over),
@@ -203,6 +220,8 @@ void EventSystem::Reset()
 {
 	EndPress();
 	m_hover.Reset();
+	m_hoverCamera.Reset();
+	m_castSkipped = false;
 	m_selected.Reset();
 	m_data = {};
 	m_lastPosition = {};

@@ -63,6 +63,8 @@ private:
 	void Release(GameObject* over);
 	void EndPress();
 	std::vector<RaycastResult> Raycast(Vector2 screen, bool firstOnly) const;
+	/// The root screen canvases, bottom first, each sized to the screen as it is now.
+	static std::vector<Canvas*> FitScreenCanvases();
 
 	PointerEventData m_data;
 	Ref<GameObject> m_hover;
@@ -71,6 +73,8 @@ private:
 	Ref<GameObject> m_drag;
 	Ref<GameObject> m_selected;
 	Ref<Camera> m_pressCamera; // drags stay in the space of the canvas they began on
+	Ref<Camera> m_hoverCamera; // the camera of the canvas the last cast found
+	bool m_castSkipped = false;
 	bool m_pressing = false;
 	bool m_dragging = false;
 	bool m_eligibleForClick = false;

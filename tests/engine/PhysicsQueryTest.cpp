@@ -214,6 +214,40 @@ TEST_F(PhysicsQueryTest, QueriesSeeCollidersEnabledThisFrameAndMovesAfterTheStep
 	EXPECT_EQ(Physics2D::OverlapCircle({5, 0}, 0.1f, {}, found), 0);
 }
 
+TEST_F(PhysicsQueryTest, TheWorldFollowsEveryChangeAboveAColliderAndToItsShape)
+{
+	// A trigger two levels down, so that each change reaches it from somewhere else.
+	GameObject* top = Place("top", {0, 0});
+	GameObject* middle = Place("middle", {0, 0});
+	middle->GetTransform()->SetParent(top->GetTransform());
+	GameObject* shot = Place("shot", {0, 0});
+	shot->GetTransform()->SetParent(middle->GetTransform());
+	CircleCollider2D* circle = AddCircle(shot, 0.5f, true);
+	GameObject* elsewhere = Place("elsewhere", {20, 0});
+	std::vector<Collider2D*> found;
+	const auto foundAt = [&](Vector2 at)
+	{
+		Physics2D::SyncTransforms();
+		return Physics2D::OverlapCircle(at, 0.1f, {}, found) == 1;
+	};
+	ASSERT_TRUE(foundAt({0, 0}));
+	EXPECT_TRUE(foundAt({0, 0})) << "a sync with nothing changed keeps it";
+
+	top->GetTransform()->SetPosition(Vector2(3, 0));
+	EXPECT_TRUE(foundAt({3, 0})) << "the top object moved";
+	middle->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+	shot->GetTransform()->SetLocalPosition({1, 0, 0});
+	EXPECT_TRUE(foundAt({3, 1})) << "turned in the middle, moved at the bottom";
+	top->GetTransform()->SetLocalScale({2, 2, 1});
+	EXPECT_TRUE(foundAt({3, 2})) << "scaled at the top";
+	middle->GetTransform()->SetParent(elsewhere->GetTransform(), false);
+	EXPECT_TRUE(foundAt({20, 1})) << "moved under another parent";
+	circle->SetOffset({0, 2});
+	EXPECT_TRUE(foundAt({18, 1})) << "its own offset, turned with the middle";
+	circle->SetRadius(3.0f);
+	EXPECT_TRUE(foundAt({18 - 2.9f, 1})) << "its own radius";
+}
+
 TEST_F(PhysicsQueryTest, ClosestPointAndBoundsFollowTheTransform)
 {
 	GameObject* ring = Place("ring", {2, 0});
