@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -20,17 +21,12 @@ public:
 	static constexpr const char* kHitEffectColor = "_HitEffectColor";
 
 	void SetFloat(std::string_view name, float value) { Set(m_floats, name, value); }
-	float GetFloat(std::string_view name, float fallback = 0.0f) const
-	{
-		const auto found = m_floats.find(name);
-		return found == m_floats.end() ? fallback : found->second;
-	}
-	bool HasFloat(std::string_view name) const { return m_floats.find(name) != m_floats.end(); }
+	float GetFloat(std::string_view name, float fallback = 0.0f) const { return Get(m_floats, name, fallback); }
+	bool HasFloat(std::string_view name) const { return Find(m_floats, name) != nullptr; }
 	void SetColor(std::string_view name, Color value) { Set(m_colors, name, value); }
 	Color GetColor(std::string_view name, Color fallback = Color::White()) const
 	{
-		const auto found = m_colors.find(name);
-		return found == m_colors.end() ? fallback : found->second;
+		return Get(m_colors, name, fallback);
 	}
 	void Clear()
 	{
@@ -40,17 +36,33 @@ public:
 	bool IsEmpty() const { return m_floats.empty() && m_colors.empty(); }
 
 private:
-	/// A name already there is not made into a string again: flashes set theirs every frame.
-	template <typename Map, typename Value> static void Set(Map& map, std::string_view name, Value value)
+	/// A handful of names at most: a short list read in turn beats a tree of strings, and flashes
+	/// set theirs on every hit and every frame.
+	template <typename Value> using Values = std::vector<std::pair<std::string, Value>>;
+
+	/// The value stored under the name, as const as the list, or null.
+	template <typename List> static auto Find(List& values, std::string_view name) -> decltype(&values.front().second)
 	{
-		if (const auto found = map.find(name); found != map.end())
-			found->second = value;
+		for (auto& [key, value] : values)
+			if (key == name)
+				return &value;
+		return nullptr;
+	}
+	template <typename Value> static Value Get(const Values<Value>& values, std::string_view name, Value fallback)
+	{
+		const Value* found = Find(values, name);
+		return found ? *found : fallback;
+	}
+	template <typename Value> static void Set(Values<Value>& values, std::string_view name, Value value)
+	{
+		if (Value* found = Find(values, name))
+			*found = value;
 		else
-			map.emplace(std::string(name), value);
+			values.emplace_back(std::string(name), value);
 	}
 
-	std::map<std::string, float, std::less<>> m_floats;
-	std::map<std::string, Color, std::less<>> m_colors;
+	Values<float> m_floats;
+	Values<Color> m_colors;
 };
 
 } // namespace Engine

@@ -28,15 +28,18 @@ public:
 		// set them up for a new life.
 		m_seen.clear();
 		bool handled = false;
+		// The units of `now` are alive, so a contact that goes on is found without the handles'
+		// weak checks; only a unit no longer touching is looked up through its handle.
 		for (UnitRef& ref : previous)
 		{
-			UnitActor* unit = ref.Get();
-			if (unit && std::find(now.begin(), now.end(), unit) != now.end())
+			const auto still =
+			    std::find_if(now.begin(), now.end(), [&ref](const UnitActor* unit) { return ref.IsLifeOf(unit); });
+			if (still != now.end())
 			{
+				m_seen.push_back(*still);
 				m_touching.push_back(std::move(ref));
-				m_seen.push_back(unit);
 			}
-			else if (unit)
+			else if (UnitActor* unit = ref.Get())
 			{
 				onExit(unit);
 				handled = true;
@@ -46,7 +49,10 @@ public:
 		m_spare.swap(previous);
 		for (UnitActor* unit : now)
 		{
-			if (handled ? IsTouching(unit) : std::find(m_seen.begin(), m_seen.end(), unit) != m_seen.end())
+			const bool touching = handled ? std::any_of(m_touching.begin(), m_touching.end(),
+			                                            [unit](const UnitRef& ref) { return ref.IsLifeOf(unit); })
+			                              : std::find(m_seen.begin(), m_seen.end(), unit) != m_seen.end();
+			if (touching)
 				continue;
 			m_touching.emplace_back(unit);
 			handled = true;

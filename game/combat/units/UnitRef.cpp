@@ -2,8 +2,13 @@
 
 #include "game/combat/units/UnitActor.h"
 
-UnitRef::UnitRef(UnitActor* unit) : m_unit(unit), m_life(unit ? unit->GetInitialID() : 0)
+UnitRef::UnitRef(UnitActor* unit) : m_unit(unit), m_named(unit), m_life(unit ? unit->GetInitialID() : 0)
 {
+}
+
+bool UnitRef::IsLifeOf(const UnitActor* unit) const
+{
+	return unit && unit == m_named && unit->GetInitialID() == m_life;
 }
 
 UnitActor* UnitRef::Get() const

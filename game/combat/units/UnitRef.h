@@ -17,14 +17,22 @@ public:
 	UnitRef(UnitActor* unit);
 
 	UnitActor* Get() const;
+	/// Whether this handle is to the current life of `unit`, a unit known to be alive: read off the
+	/// unit itself, without the handle's weak check, as lives are numbered once each.
+	bool IsLifeOf(const UnitActor* unit) const;
 	UnitActor* operator->() const { return Get(); }
 	explicit operator bool() const { return Get() != nullptr; }
-	void Reset() { m_unit.Reset(); }
+	void Reset()
+	{
+		m_unit.Reset();
+		m_named = nullptr;
+	}
 
 	friend bool operator==(const UnitRef& a, const UnitRef& b) { return a.Get() == b.Get(); }
 	friend bool operator==(const UnitRef& a, const UnitActor* b) { return a.Get() == b; }
 
 private:
 	Engine::Ref<UnitActor> m_unit;
+	const UnitActor* m_named = nullptr;
 	int m_life = 0;
 };
