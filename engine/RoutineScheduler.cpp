@@ -172,9 +172,11 @@ void RoutineScheduler::Resume(RoutinePromise& leaf)
 
 void RoutineScheduler::Compact(int list)
 {
-	if (m_holes[list] == 0)
-		return;
 	auto& entries = m_waiting[list];
+	// Moving an entry means writing its slot into the routine's frame, a cache miss each: the
+	// list is tidied once holes make up a quarter of it, and the passes skip holes meanwhile.
+	if (m_holes[list] == 0 || static_cast<size_t>(m_holes[list]) * 4 < entries.size())
+		return;
 	size_t kept = 0;
 	for (const Waiting& waiting : entries)
 	{
