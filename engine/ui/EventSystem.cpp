@@ -174,14 +174,24 @@ void EventSystem::Update()
 	m_data.delta = position - m_lastPosition;
 	m_data.position = position;
 	m_lastPosition = position;
-	GameObject* over = nullptr;
-	m_data.camera = nullptr;
-	if (!DevPanels::WantsPointer())
-		if (const std::vector<RaycastResult> hits = Raycast(position, true); !hits.empty())
-		{
-			over = hits.front().gameObject;
-			m_data.camera = hits.front().camera;
-		}
+	const Vector2 wheel = Input::MouseScrollDelta();
+	// A pointer at rest finds what it found before unless the screen changed under it: the cast
+	// through every canvas is skipped every other frame then, so hover follows a frame late.
+	const bool resting =
+	    m_data.delta == Vector2{} && !Input::PointerHeld() && !Input::PointerUp() && wheel == Vector2{};
+	m_castSkipped = resting && !m_castSkipped;
+	GameObject* over = m_castSkipped ? m_hover.Get() : nullptr;
+	if (!m_castSkipped)
+	{
+		m_hoverCamera.Reset();
+		if (!DevPanels::WantsPointer())
+			if (const std::vector<RaycastResult> hits = Raycast(position, true); !hits.empty())
+			{
+				over = hits.front().gameObject;
+				m_hoverCamera = const_cast<Camera*>(hits.front().camera);
+			}
+	}
+	m_data.camera = m_hoverCamera.Get();
 	if (m_pressing)
 		m_data.camera = m_pressCamera.Get();
 	UpdateHover(over);
@@ -191,7 +201,7 @@ void EventSystem::Update()
 		Drag();
 	if (m_pressing && (Input::PointerUp() || !Input::PointerHeld()))
 		Release(over);
-	if (const Vector2 wheel = Input::MouseScrollDelta(); wheel != Vector2{})
+	if (wheel != Vector2{})
 	{
 		m_data.scrollDelta = wheel;
 		Execute<ScrollHandler>(FindHandlerObject<ScrollHandler>(over),
@@ -203,6 +213,8 @@ void EventSystem::Reset()
 {
 	EndPress();
 	m_hover.Reset();
+	m_hoverCamera.Reset();
+	m_castSkipped = false;
 	m_selected.Reset();
 	m_data = {};
 	m_lastPosition = {};

@@ -71,6 +71,8 @@ private:
 	Ref<GameObject> m_drag;
 	Ref<GameObject> m_selected;
 	Ref<Camera> m_pressCamera; // drags stay in the space of the canvas they began on
+	Ref<Camera> m_hoverCamera; // the camera of the canvas the last cast found
+	bool m_castSkipped = false;
 	bool m_pressing = false;
 	bool m_dragging = false;
 	bool m_eligibleForClick = false;

@@ -63,6 +63,24 @@ TEST_F(UiEventTest, AClickGoesToTheTopMostWidgetUnderThePointer)
 	EXPECT_EQ(hits[0].gameObject->GetName(), "B");
 }
 
+TEST_F(UiEventTest, APointerAtRestFollowsTheScreenAFrameLateAndAPressAtOnce)
+{
+	Button* a = MakeButton("A", canvas->GetTransform(), {0, 0}, {60, 40});
+	ClickAt({100, 50});
+	EXPECT_TRUE(EventSystem::Instance().IsPointerOverUI()) << "resting on A";
+	a->GetGameObject()->SetActive(false);
+	Frames(2);
+	EXPECT_FALSE(EventSystem::Instance().IsPointerOverUI()) << "A went away under the resting pointer";
+
+	MakeButton("B", canvas->GetTransform(), {0, 0}, {60, 40});
+	Frames(2);
+	EXPECT_TRUE(EventSystem::Instance().IsPointerOverUI()) << "B came under it";
+	a->GetGameObject()->SetActive(true);
+	a->GetTransform()->SetAsLastSibling();
+	ClickAt({100, 50}); // the same frame A is back on top
+	EXPECT_EQ(clicks, (std::vector<std::string>{"A", "A"}));
+}
+
 TEST_F(UiEventTest, ChildrenPassTheirClicksUpToTheWidgetThatHandlesThem)
 {
 	Button* button = MakeButton("A", canvas->GetTransform(), {0, 0}, {80, 40});
