@@ -1,7 +1,10 @@
 #include "engine/navigation/NavMeshWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <DetourAlloc.h>
 #include <DetourCommon.h>
@@ -53,6 +56,18 @@ Vector2 PositionOf(const NavMeshAgent& agent)
 bool IsFinite(Vector2 v)
 {
 	return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool IsStill(const float* velocity)
+{
+	return velocity[0] == 0.0f && velocity[1] == 0.0f && velocity[2] == 0.0f;
+}
+
+// Positive zero in every component, as the crowd's sampling would give back for a standstill.
+bool IsPositiveZero(const float* velocity)
+{
+	return std::bit_cast<uint32_t>(velocity[0]) == 0 && std::bit_cast<uint32_t>(velocity[1]) == 0 &&
+	       std::bit_cast<uint32_t>(velocity[2]) == 0;
 }
 
 void Stand(dtCrowdAgent& agent)
@@ -190,6 +205,7 @@ void NavMeshWorld::Clear()
 
 void NavMeshWorld::DropMesh()
 {
+	++m_crowdBuilds;
 	m_crowd.reset();
 	m_query.reset();
 	m_mesh.reset();
@@ -199,6 +215,7 @@ void NavMeshWorld::DropMesh()
 
 void NavMeshWorld::RebuildCrowd()
 {
+	++m_crowdBuilds;
 	for (NavMeshAgent* agent : m_agents)
 	{
 		agent->m_crowdIndex = -1;
@@ -366,9 +383,7 @@ bool NavMeshWorld::Plan(NavMeshAgent& agent, Vector2 target)
 	const dtQueryFilter& filter = FilterOf(agent);
 	float point[3], nearest[3];
 	NavMeshAxes::ToNav(target, point);
-	const float half[3] = {kTargetReach, kHeightReach, kTargetReach};
-	dtPolyRef targetRef = 0;
-	m_query->findNearestPoly(point, half, &filter, &targetRef, nearest);
+	const auto targetRef = static_cast<dtPolyRef>(FindTarget(point, filter, nearest));
 	if (!targetRef)
 		return false;
 
@@ -406,6 +421,24 @@ bool NavMeshWorld::Plan(NavMeshAgent& agent, Vector2 target)
 	agent.m_hasPath = true;
 	agent.m_arrived = false;
 	return true;
+}
+
+uint64_t NavMeshWorld::FindTarget(const float* point, const dtQueryFilter& filter, float* nearest)
+{
+	// The agents chasing one unit all look up the point where it stands, each in the same frame.
+	TargetLookup& last = m_lastTarget;
+	if (last.crowd != m_crowdBuilds || last.filter != &filter || std::memcmp(last.point, point, sizeof last.point) != 0)
+	{
+		const float half[3] = {kTargetReach, kHeightReach, kTargetReach};
+		dtPolyRef ref = 0;
+		m_query->findNearestPoly(point, half, &filter, &ref, last.nearest);
+		dtVcopy(last.point, point);
+		last.filter = &filter;
+		last.crowd = m_crowdBuilds;
+		last.ref = ref;
+	}
+	dtVcopy(nearest, last.nearest);
+	return last.ref;
 }
 
 void NavMeshWorld::ResetPath(NavMeshAgent& agent)
@@ -526,6 +559,7 @@ void NavMeshWorld::Update()
 	const float delta = Time::DeltaTime();
 	if (delta <= 0.0f)
 		return;
+	SkipIdleAvoidance();
 	m_crowd->update(delta, nullptr);
 	for (NavMeshAgent* agent : m_agents)
 		if (agent->m_crowdIndex >= 0)
@@ -533,6 +567,61 @@ void NavMeshWorld::Update()
 			CheckArrival(*agent);
 			WriteBack(*agent);
 		}
+}
+
+// The crowd samples velocities around every agent each update, a quarter of a busy frame. For an
+// agent that stands with no target, with nothing moving within its reach and no wall at its feet,
+// the first sample, standing still, always wins: its sampling is switched off for that update,
+// which gives it the same standstill bit for bit.
+void NavMeshWorld::SkipIdleAvoidance()
+{
+	m_moving.clear();
+	for (const NavMeshAgent* agent : m_agents)
+		if (agent->m_crowdIndex >= 0)
+			if (const dtCrowdAgent* placed = m_crowd->getAgent(agent->m_crowdIndex); !IsStill(placed->vel))
+				m_moving.push_back(placed);
+	for (const NavMeshAgent* agent : m_agents)
+	{
+		if (agent->m_crowdIndex < 0)
+			continue;
+		dtCrowdAgent& placed = *m_crowd->getEditableAgent(agent->m_crowdIndex);
+		const bool idle = placed.state == DT_CROWDAGENT_STATE_WALKING &&
+		                  placed.targetState == DT_CROWDAGENT_TARGET_NONE && IsStill(placed.vel) &&
+		                  IsPositiveZero(placed.dvel) && !AnyMovingNear(placed) && !NearAWall(placed);
+		if (idle)
+			placed.params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+		else
+			placed.params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+	}
+}
+
+bool NavMeshWorld::AnyMovingNear(const dtCrowdAgent& agent) const
+{
+	// The crowd's neighbours lie within the query range; a margin keeps rounding on the safe side.
+	const float reach = agent.params.collisionQueryRange + 0.1f;
+	return std::any_of(m_moving.begin(), m_moving.end(),
+	                   [&](const dtCrowdAgent* other)
+	                   { return other != &agent && dtVdist2DSqr(other->npos, agent.npos) <= reach * reach; });
+}
+
+bool NavMeshWorld::NearAWall(dtCrowdAgent& agent) const
+{
+	// The crowd takes new walls when the agent has moved a quarter of its range from where it took
+	// them, or when they are out of date: then they are not known yet, and count as near.
+	const float renewal = agent.params.collisionQueryRange * 0.25f;
+	dtLocalBoundary& walls = agent.boundary;
+	if (dtVdist2DSqr(agent.npos, walls.getCenter()) > renewal * renewal ||
+	    !walls.isValid(m_query.get(), m_crowd->getFilter(agent.params.queryFilterType)))
+		return true;
+	// Sampling treats a wall closer than 0.01 as touching; twice that is kept clear.
+	for (int i = 0; i < walls.getSegmentCount(); ++i)
+	{
+		const float* wall = walls.getSegment(i);
+		float along = 0.0f;
+		if (dtDistancePtSegSqr2D(agent.npos, wall, wall + 3, along) < 0.02f * 0.02f)
+			return true;
+	}
+	return false;
 }
 
 bool NavMeshWorld::SamplePosition(Vector2 source, NavMeshHit& hit, float maxDistance, int areaMask) const

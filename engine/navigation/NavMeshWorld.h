@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "engine/navigation/NavMeshHit.h"
 #include "engine/navigation/NavMeshPath.h"
 
+struct dtCrowdAgent;
 class dtCrowd;
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -80,6 +82,11 @@ private:
 	int FilterSlot(int areaMask);
 	void ConfigureFilter(dtQueryFilter& filter, int areaMask) const;
 	const dtQueryFilter& FilterOf(const NavMeshAgent& agent) const;
+	/// The polygon nearest to a point an agent heads for, and the point on it; 0 when none.
+	uint64_t FindTarget(const float* point, const dtQueryFilter& filter, float* nearest);
+	void SkipIdleAvoidance();
+	bool AnyMovingNear(const dtCrowdAgent& agent) const;
+	bool NearAWall(dtCrowdAgent& agent) const;
 	void CheckArrival(NavMeshAgent& agent);
 	void WriteBack(NavMeshAgent& agent);
 	void Reset() override;
@@ -88,6 +95,18 @@ private:
 	std::unique_ptr<dtNavMeshQuery, Free> m_query;
 	std::unique_ptr<dtCrowd, Free> m_crowd;
 	std::vector<NavMeshAgent*> m_agents;
+	std::vector<const dtCrowdAgent*> m_moving; // agents with a velocity, at the start of an update
+	/// The last target looked up, good while the crowd (and the mesh under it) is the same.
+	struct TargetLookup
+	{
+		float point[3] = {};
+		const dtQueryFilter* filter = nullptr;
+		int crowd = -1;
+		uint64_t ref = 0;
+		float nearest[3] = {};
+	};
+	TargetLookup m_lastTarget;
+	int m_crowdBuilds = 0;
 	std::vector<int> m_filterMasks; // the crowd's filter slots, by area mask
 	int m_crowdCapacity = 0;
 	float m_crowdRadius = 0.0f;

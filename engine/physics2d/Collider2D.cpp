@@ -44,11 +44,18 @@ Rigidbody2D* Collider2D::GetAttachedRigidbody() const
 
 ColliderShape2D Collider2D::GetWorldShape() const
 {
+	// Asked for by the physics step and by every contact test; most colliders have not moved.
 	const Transform* transform = GetTransform();
+	const uint32_t stamp = transform->WorldStamp();
+	if (m_worldShapeKept && stamp == m_worldStamp)
+		return m_worldShape;
 	const Vector3 scale = transform->GetLossyScale();
 	const Vector3 right = transform->GetRotation() * Vector3::Right();
 	const Vector2 center = transform->TransformPoint(Vector3(m_offset)).XY();
-	return MakeShape(center, std::atan2(right.y, right.x), {scale.x, scale.y});
+	m_worldShape = MakeShape(center, std::atan2(right.y, right.x), {scale.x, scale.y});
+	m_worldStamp = stamp;
+	m_worldShapeKept = true;
+	return m_worldShape;
 }
 
 Bounds Collider2D::GetBounds() const
@@ -75,6 +82,7 @@ void Collider2D::OnDisable()
 
 void Collider2D::OnShapeChanged()
 {
+	m_worldShapeKept = false;
 	if (m_slot >= 0)
 		PhysicsWorld2D::Instance().Refresh(*this);
 }

@@ -37,7 +37,8 @@ public:
 
 	/// The nearest enabled rigidbody on this object or a parent, or null.
 	Rigidbody2D* GetAttachedRigidbody() const;
-	/// The shape placed at the transform's current pose.
+	/// The shape placed at the transform's current pose; worked out again only when that pose
+	/// or the shape changed.
 	ColliderShape2D GetWorldShape() const;
 	/// World bounds of the shape at the transform's current pose; z is the transform's.
 	Bounds GetBounds() const;
@@ -79,8 +80,9 @@ private:
 	Rigidbody2D* m_attachedBody = nullptr;
 	ColliderShape2D m_appliedShape; // in the world for own bodies, in the rigidbody's frame otherwise
 	int m_appliedLayer = 0;
-	uint32_t m_appliedStamp = 0; // the transform's world stamp the applied shape was made at
-	bool m_stamped = false;      // whether that stamp stands for the applied shape
+	mutable ColliderShape2D m_worldShape;
+	mutable uint32_t m_worldStamp = 0; // the transform's world stamp m_worldShape was made at
+	mutable bool m_worldShapeKept = false;
 	int m_slot = -1;
 	bool m_pending = false;
 	bool m_warnedInvalid = false;

@@ -196,7 +196,6 @@ void PhysicsWorld2D::Rebuild(Collider2D& collider)
 
 void PhysicsWorld2D::Refresh(Collider2D& collider)
 {
-	collider.m_stamped = false; // its own size or offset changed
 	if (collider.m_slot >= 0)
 		SyncCollider(collider);
 }
@@ -383,7 +382,6 @@ void PhysicsWorld2D::CreateFixture(Collider2D& collider)
 	def.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
 	collider.m_attachedBody = rigidbody;
 	collider.m_appliedLayer = collider.GetGameObject()->GetLayer();
-	collider.m_stamped = false;
 	collider.m_body = body;
 	collider.m_fixture = body->CreateFixture(&def);
 	collider.m_serial = m_nextSerial++;
@@ -426,37 +424,10 @@ void PhysicsWorld2D::SyncBody(Rigidbody2D& body)
 
 void PhysicsWorld2D::SyncCollider(Collider2D& collider)
 {
-	const bool ownBody = collider.m_fixture->IsSensor() || !collider.m_attachedBody;
-	// An own body's shape follows from the world transform alone, so an unchanged stamp is an
-	// unchanged shape; most colliders stand still or move with a body of their own.
-	const uint32_t stamp = collider.GetTransform()->WorldStamp();
-	if (!ownBody || !collider.m_stamped || stamp != collider.m_appliedStamp)
-	{
-		if (!SyncShape(collider, ownBody))
-			return;
-		collider.m_appliedStamp = stamp;
-		collider.m_stamped = ownBody;
-	}
-	b2Body& body = *collider.m_body;
-	const int layer = collider.GetGameObject()->GetLayer();
-	if (layer != collider.m_appliedLayer || m_refilterAll)
-	{
-		collider.m_appliedLayer = layer;
-		collider.m_fixture->Refilter();
-		// A teleport in place makes the coming step look for the pairs the change allows,
-		// rather than the step after.
-		body.SetTransform(body.GetPosition(), body.GetAngle());
-	}
-}
-
-bool PhysicsWorld2D::SyncShape(Collider2D& collider, bool ownBody)
-{
 	const ColliderShape2D world = collider.GetWorldShape();
 	if (!world.IsFinite())
-	{
-		WarnInvalid(collider.m_warnedInvalid, collider, "collider");
-		return false;
-	}
+		return WarnInvalid(collider.m_warnedInvalid, collider, "collider");
+	const bool ownBody = collider.m_fixture->IsSensor() || !collider.m_attachedBody;
 	b2Body& body = *collider.m_body;
 	const ColliderShape2D wanted = ownBody ? world : world.InFrame(FromB2(body.GetPosition()), body.GetAngle());
 	if (wanted != collider.m_appliedShape)
@@ -474,7 +445,15 @@ bool PhysicsWorld2D::SyncShape(Collider2D& collider, bool ownBody)
 			body.SetTransform(body.GetPosition(), body.GetAngle());
 		collider.m_appliedShape = wanted;
 	}
-	return true;
+	const int layer = collider.GetGameObject()->GetLayer();
+	if (layer != collider.m_appliedLayer || m_refilterAll)
+	{
+		collider.m_appliedLayer = layer;
+		collider.m_fixture->Refilter();
+		// A teleport in place makes the coming step look for the pairs the change allows,
+		// rather than the step after.
+		body.SetTransform(body.GetPosition(), body.GetAngle());
+	}
 }
 
 void PhysicsWorld2D::SyncTransforms()

@@ -81,8 +81,6 @@ private:
 	template <typename T> static void ForgetPending(std::vector<T*>& pending, T& item);
 	void SyncBody(Rigidbody2D& body);
 	void SyncCollider(Collider2D& collider);
-	/// Brings the fixture to the collider's world shape; false (and a warning once) when it has none.
-	bool SyncShape(Collider2D& collider, bool ownBody);
 	void MoveBodiesToTargets();
 	void WriteBackBodies();
 	void Reset() override;

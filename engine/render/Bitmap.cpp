@@ -72,6 +72,7 @@ std::shared_ptr<Bitmap> Bitmap::LoadPng(const std::filesystem::path& path)
 
 bool Bitmap::SavePng(const std::filesystem::path& path) const
 {
+	Realise();
 	std::error_code error;
 	if (path.has_parent_path())
 		std::filesystem::create_directories(path.parent_path(), error);
@@ -102,6 +103,7 @@ int Bitmap::Height() const
 
 Color32 Bitmap::GetPixel(int x, int y) const
 {
+	Realise();
 	if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h)
 		return {};
 	const uint8_t* p = PixelAt(m_surface, x, y);
@@ -110,6 +112,7 @@ Color32 Bitmap::GetPixel(int x, int y) const
 
 void Bitmap::SetPixel(int x, int y, Color32 colour)
 {
+	Realise();
 	if (x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h)
 		return;
 	uint8_t* p = PixelAt(m_surface, x, y);
@@ -121,6 +124,7 @@ void Bitmap::SetPixel(int x, int y, Color32 colour)
 
 void Bitmap::Fill(Color32 colour)
 {
+	Realise();
 	for (int y = 0; y < m_surface->h; ++y)
 		for (int x = 0; x < m_surface->w; ++x)
 			SetPixel(x, y, colour);
@@ -129,6 +133,8 @@ void Bitmap::Fill(Color32 colour)
 
 void Bitmap::Blit(const Bitmap& source, int x, int y)
 {
+	Realise();
+	source.Realise();
 	const int left = std::max(0, x);
 	const int right = std::min(m_surface->w, x + source.Width());
 	if (left >= right)

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/render/Color32.h"
 
@@ -44,10 +46,24 @@ public:
 	void Fill(Color32 colour);
 	/// Copies `source` with its top-left corner at (x, y), replacing what is there.
 	void Blit(const Bitmap& source, int x, int y);
-	SDL_Surface* Surface() const { return m_surface; }
+	SDL_Surface* Surface() const
+	{
+		Realise();
+		return m_surface;
+	}
+	/// Leaves the pixels to `paint`, run the first time anything reads or changes them: a sheet
+	/// of sprites drawn in code costs nothing in a run that never shows it.
+	void PaintLater(std::function<void(Bitmap&)> paint) { m_painter = std::move(paint); }
 
 private:
+	void Realise() const
+	{
+		if (m_painter)
+			std::exchange(m_painter, nullptr)(const_cast<Bitmap&>(*this));
+	}
+
 	SDL_Surface* m_surface = nullptr;
+	mutable std::function<void(Bitmap&)> m_painter;
 	uint32_t m_id;
 	uint32_t m_version = 1;
 };

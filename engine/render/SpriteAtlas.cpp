@@ -59,16 +59,13 @@ void SpriteAtlas::Draw(std::string spriteName, int width, int height, const std:
 		Log::Error("atlas '" + m_name + "' is packed; sprite '" + spriteName + "' was not added");
 		return;
 	}
-	auto pixels = std::make_shared<Bitmap>(width, height);
-	BitmapPainter painter(*pixels);
-	paint(painter);
 	Sprite sprite;
 	sprite.name = std::move(spriteName);
-	sprite.rect = {0, 0, static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height())};
+	sprite.rect = {0, 0, static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
 	sprite.pivot = pivot;
 	sprite.pixelsPerUnit = pixelsPerUnit > 0.0f ? pixelsPerUnit : 100.0f;
 	sprite.border = border;
-	m_pending.push_back({std::move(pixels), std::move(sprite)});
+	m_pending.push_back({paint, std::move(sprite)});
 }
 
 void SpriteAtlas::Pack()
@@ -76,41 +73,52 @@ void SpriteAtlas::Pack()
 	if (m_packed)
 		return;
 	m_packed = true;
+	const auto width = [](const Pending& item) { return static_cast<int>(item.sprite.rect.width); };
+	const auto height = [](const Pending& item) { return static_cast<int>(item.sprite.rect.height); };
 	// Shelves: tallest first, left to right, a new shelf when a row is full.
 	std::stable_sort(m_pending.begin(), m_pending.end(),
-	                 [](const Pending& a, const Pending& b) { return a.pixels->Height() > b.pixels->Height(); });
+	                 [&](const Pending& a, const Pending& b) { return height(a) > height(b); });
 	int area = 0, widest = 0;
 	for (const Pending& item : m_pending)
 	{
-		area += (item.pixels->Width() + kPadding) * (item.pixels->Height() + kPadding);
-		widest = std::max(widest, item.pixels->Width() + kPadding * 2);
+		area += (width(item) + kPadding) * (height(item) + kPadding);
+		widest = std::max(widest, width(item) + kPadding * 2);
 	}
 	const int sheetWidth = std::max({widest, 64, static_cast<int>(std::ceil(std::sqrt(area * 1.3)))});
-	std::vector<std::pair<int, int>> places;
 	int x = kPadding, y = kPadding, shelf = 0;
-	for (const Pending& item : m_pending)
+	for (Pending& item : m_pending)
 	{
-		if (x + item.pixels->Width() + kPadding > sheetWidth)
+		if (x + width(item) + kPadding > sheetWidth)
 		{
 			x = kPadding;
 			y += shelf + kPadding;
 			shelf = 0;
 		}
-		places.emplace_back(x, y);
-		x += item.pixels->Width() + kPadding;
-		shelf = std::max(shelf, item.pixels->Height());
+		item.sprite.rect.x = static_cast<float>(x);
+		item.sprite.rect.y = static_cast<float>(y);
+		x += width(item) + kPadding;
+		shelf = std::max(shelf, height(item));
 	}
 	m_sheet = std::make_shared<Bitmap>(sheetWidth, y + shelf + kPadding);
-	for (size_t i = 0; i < m_pending.size(); ++i)
+	std::vector<std::pair<std::function<void(BitmapPainter&)>, Rect>> paintings;
+	for (Pending& item : m_pending)
 	{
-		Sprite sprite = std::move(m_pending[i].sprite);
-		m_sheet->Blit(*m_pending[i].pixels, places[i].first, places[i].second);
-		sprite.rect.x = static_cast<float>(places[i].first);
-		sprite.rect.y = static_cast<float>(places[i].second);
-		sprite.bitmap = m_sheet;
-		Add(std::move(sprite));
+		paintings.emplace_back(std::move(item.paint), item.sprite.rect);
+		item.sprite.bitmap = m_sheet;
+		Add(std::move(item.sprite));
 	}
 	m_pending.clear();
+	m_sheet->PaintLater(
+	    [paintings = std::move(paintings)](Bitmap& sheet)
+	    {
+		    for (const auto& [paint, place] : paintings)
+		    {
+			    Bitmap pixels(static_cast<int>(place.width), static_cast<int>(place.height));
+			    BitmapPainter painter(pixels);
+			    paint(painter);
+			    sheet.Blit(pixels, static_cast<int>(place.x), static_cast<int>(place.y));
+		    }
+	    });
 }
 
 void SpriteAtlas::Add(Sprite sprite)

@@ -26,7 +26,8 @@ public:
 
 	const std::string& GetName() const { return m_name; }
 
-	/// Paints a sprite of `width` x `height` pixels; it joins the sheet at Pack.
+	/// A sprite of `width` x `height` pixels; it joins the sheet at Pack. `paint` runs the first
+	/// time the sheet's pixels are needed, so it holds by value what it draws with.
 	void Draw(std::string spriteName, int width, int height, const std::function<void(BitmapPainter&)>& paint,
 	          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f, Vector4 border = {});
 	/// Lays every drawn sprite out on one sheet. Nothing can be drawn afterwards.
@@ -57,7 +58,7 @@ public:
 private:
 	struct Pending
 	{
-		std::shared_ptr<Bitmap> pixels;
+		std::function<void(BitmapPainter&)> paint;
 		Sprite sprite;
 	};
 	void Add(Sprite sprite);

@@ -67,13 +67,18 @@ std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(Vector2 screen) 
 	return Raycast(screen, false);
 }
 
+std::vector<Canvas*> EventSystem::FitScreenCanvases()
+{
+	std::vector<Canvas*> canvases = UIRenderer::ScreenCanvases();
+	for (Canvas* canvas : canvases)
+		canvas->FitToScreen();
+	return canvases;
+}
+
 std::vector<EventSystem::RaycastResult> EventSystem::Raycast(Vector2 screen, bool firstOnly) const
 {
 	std::vector<RaycastResult> hits;
-	const std::vector<Canvas*> screenCanvases = UIRenderer::ScreenCanvases();
-	for (Canvas* canvas : screenCanvases)
-		canvas->FitToScreen();
-	HitsIn(screenCanvases, screen, hits, firstOnly, m_entries);
+	HitsIn(FitScreenCanvases(), screen, hits, firstOnly, m_entries);
 	if (!firstOnly || hits.empty())
 		HitsIn(UIRenderer::WorldCanvases(), screen, hits, firstOnly, m_entries);
 	return hits;
@@ -175,13 +180,15 @@ void EventSystem::Update()
 	m_data.position = position;
 	m_lastPosition = position;
 	const Vector2 wheel = Input::MouseScrollDelta();
-	// A pointer at rest finds what it found before unless the screen changed under it: the cast
-	// through every canvas is skipped every other frame then, so hover follows a frame late.
-	const bool resting =
-	    m_data.delta == Vector2{} && !Input::PointerHeld() && !Input::PointerUp() && wheel == Vector2{};
-	m_castSkipped = resting && !m_castSkipped;
+	// Only a press, a release and a turn of the wheel need to know at once what is under the
+	// pointer; hover (what a held pointer drags over, or a resting one lies on) can follow a frame
+	// late, so the cast through every canvas is skipped every other frame between them.
+	const bool hoverOnly = !Input::PointerDown() && !Input::PointerUp() && wheel == Vector2{};
+	m_castSkipped = hoverOnly && !m_castSkipped;
 	GameObject* over = m_castSkipped ? m_hover.Get() : nullptr;
-	if (!m_castSkipped)
+	if (m_castSkipped)
+		FitScreenCanvases(); // what is laid out on them follows the screen each frame all the same
+	else
 	{
 		m_hoverCamera.Reset();
 		if (!DevPanels::WantsPointer())

@@ -63,6 +63,8 @@ private:
 	void Release(GameObject* over);
 	void EndPress();
 	std::vector<RaycastResult> Raycast(Vector2 screen, bool firstOnly) const;
+	/// The root screen canvases, bottom first, each sized to the screen as it is now.
+	static std::vector<Canvas*> FitScreenCanvases();
 
 	PointerEventData m_data;
 	Ref<GameObject> m_hover;

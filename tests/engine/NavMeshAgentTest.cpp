@@ -166,6 +166,27 @@ TEST_F(NavMeshAgentTest, AgentsWaitForAMeshAndKeepWalkingAcrossARebuild)
 	EXPECT_NEAR(At(agent).x, 18.0f, 0.01f);
 }
 
+TEST_F(NavMeshAgentTest, AgentsHeadingForOnePointFindItOnTheMeshAndAreasTheyHave)
+{
+	const Vector3 target{15, 5, 0};
+	NavMeshAgent* first = Agent({2, 2});
+	ASSERT_TRUE(first->SetDestination(target));
+	ASSERT_GT(WalkUntilArrived(first, 60 * 30), 0);
+	EXPECT_LT(Vector2::Distance(At(first), target.XY()), 0.01f);
+
+	// The same point, now under an obstacle.
+	NavMeshBuildSources blocked = Room();
+	blocked.AddBox({15, 5}, {4, 4});
+	ASSERT_TRUE(NavMesh::Build(blocked));
+	NavMeshAgent* second = Agent({2, 2});
+	ASSERT_TRUE(second->SetDestination(target));
+	ASSERT_GT(WalkUntilArrived(second, 60 * 30), 0);
+	EXPECT_GT(Vector2::Distance(At(second), target.XY()), 1.5f) << "beside the obstacle";
+	NavMeshAgent* third = Agent({1, 1});
+	third->SetAreaMask(1 << 1);
+	EXPECT_FALSE(third->SetDestination(target)) << "the mesh has none of the only area it may walk on";
+}
+
 TEST_F(NavMeshAgentTest, AChasedTargetThatKeepsMovingIsFollowed)
 {
 	NavMeshAgent* chaser = Agent({2, 2});

@@ -358,6 +358,31 @@ TEST(BitmapPainterTest, AShapeCoversWholePixelsAndBlendsOnlyWhereItShould)
 	}
 }
 
+TEST_F(RenderTest, ASheetDrawnInCodeIsPaintedOnceAndOnlyWhenItsPixelsAreNeeded)
+{
+	int paintings = 0;
+	auto atlas = std::make_shared<SpriteAtlas>("Later");
+	{
+		const Color green = Color::Green(); // gone before the sheet is painted: held by value
+		atlas->Draw("Green", 6, 6,
+		            [green, &paintings](BitmapPainter& p)
+		            {
+			            p.Clear(green);
+			            ++paintings;
+		            });
+	}
+	atlas->Pack();
+	const auto sprite = atlas->GetSprite("Green");
+	ASSERT_TRUE(sprite);
+	EXPECT_EQ(sprite->rect.width, 6.0f) << "placed before it is painted";
+	EXPECT_EQ(paintings, 0);
+	const Color32 pixel =
+	    sprite->bitmap->GetPixel(static_cast<int>(sprite->rect.x) + 3, static_cast<int>(sprite->rect.y) + 3);
+	EXPECT_EQ(pixel, (Color32{0, 255, 0, 255}));
+	sprite->bitmap->Surface();
+	EXPECT_EQ(paintings, 1);
+}
+
 TEST_F(RenderTest, AtlasesDrawnInCodeSurviveASaveAndLoadOfTheirSheet)
 {
 	auto atlas = std::make_shared<SpriteAtlas>("Test");

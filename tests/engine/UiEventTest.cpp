@@ -63,7 +63,7 @@ TEST_F(UiEventTest, AClickGoesToTheTopMostWidgetUnderThePointer)
 	EXPECT_EQ(hits[0].gameObject->GetName(), "B");
 }
 
-TEST_F(UiEventTest, APointerAtRestFollowsTheScreenAFrameLateAndAPressAtOnce)
+TEST_F(UiEventTest, HoverFollowsAFrameLateAndAPressAtOnce)
 {
 	Button* a = MakeButton("A", canvas->GetTransform(), {0, 0}, {60, 40});
 	ClickAt({100, 50});

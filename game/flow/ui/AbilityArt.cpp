@@ -11,8 +11,8 @@
 
 using Engine::BitmapPainter;
 using Engine::Color;
-using Engine::Rgb;
 using Engine::Rect;
+using Engine::Rgb;
 using Engine::Vector2;
 
 namespace
@@ -60,7 +60,7 @@ using Glyph = std::function<void(BitmapPainter&)>;
 void Icon(Engine::SpriteAtlas& atlas, const std::string& name, Color tile, const Glyph& glyph)
 {
 	atlas.Draw(name, kIconSize, kIconSize,
-	           [&](BitmapPainter& p)
+	           [=](BitmapPainter& p)
 	           {
 		           p.FillRect({4, 4, 120, 120}, kInk, 24);
 		           p.FillRect({10, 10, 108, 108}, tile, 20);
@@ -234,7 +234,7 @@ void KitIcons(Engine::SpriteAtlas& atlas)
 	const Color potion = Rgb(60, 90, 160);
 	const Color poison = Rgb(120, 220, 80);
 	Icon(atlas, "Icon_Skill_120", Rgb(50, 110, 50),
-	     [&](BitmapPainter& p)
+	     [=](BitmapPainter& p)
 	     {
 		     p.FillRect({54, 76, 20, 26}, kWhite, 4);
 		     p.FillCircle({64, 52}, 30, kWhite);
@@ -279,7 +279,7 @@ void KitIcons(Engine::SpriteAtlas& atlas)
 		     p.FillRect({22, 18, 84, 14}, kInk, 6);
 	     });
 	Icon(atlas, "Icon_Skill_125", Rgb(170, 40, 50),
-	     [&](BitmapPainter& p)
+	     [=](BitmapPainter& p)
 	     {
 		     p.FillCircle({64, 52}, 32, kWhite);
 		     p.FillCircle({64, 52}, 26, Rgb(230, 50, 50));
@@ -395,7 +395,7 @@ void StatIcons(Engine::SpriteAtlas& atlas)
 void Panel(Engine::SpriteAtlas& atlas, std::string_view name, Color edge, Color face)
 {
 	atlas.Draw(std::string(name), kPanelSize, kPanelSize,
-	           [&](BitmapPainter& p)
+	           [=](BitmapPainter& p)
 	           {
 		           p.FillRect({0, 0, 96, 96}, edge, 28);
 		           p.FillRect({5, 5, 86, 86}, face, 24);
@@ -407,7 +407,7 @@ void Panel(Engine::SpriteAtlas& atlas, std::string_view name, Color edge, Color 
 void Star(Engine::SpriteAtlas& atlas, std::string_view name, Color colour)
 {
 	atlas.Draw(std::string(name), 64, 64,
-	           [&](BitmapPainter& p)
+	           [=](BitmapPainter& p)
 	           {
 		           p.FillPolygon(StarPoints(p.Center(), 31, 14), kInk);
 		           p.FillPolygon(StarPoints(p.Center(), 25, 11), colour);
@@ -417,7 +417,7 @@ void Star(Engine::SpriteAtlas& atlas, std::string_view name, Color colour)
 void Slot(Engine::SpriteAtlas& atlas, std::string_view name, Color colour)
 {
 	atlas.Draw(std::string(name), 96, 96,
-	           [&](BitmapPainter& p)
+	           [=](BitmapPainter& p)
 	           {
 		           p.FillRect({0, 0, 96, 96}, kInk, 20);
 		           p.FillRect({6, 6, 84, 84}, colour, 16);
