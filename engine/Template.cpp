@@ -225,6 +225,14 @@ std::shared_ptr<const Template> Template::Parse(const nlohmann::json& document, 
 
 std::shared_ptr<const Template> Template::Parse(nlohmann::json&& document, std::string& error, std::string source)
 {
+	std::shared_ptr<Template> parsed = ParseTree(std::move(document), error, std::move(source));
+	if (!parsed || !parsed->CheckFields(error))
+		return nullptr;
+	return parsed;
+}
+
+std::shared_ptr<Template> Template::ParseTree(nlohmann::json&& document, std::string& error, std::string source)
+{
 	auto parsed = std::make_shared<Template>();
 	parsed->m_source = std::move(source);
 	Parser parser(*parsed);
@@ -243,13 +251,16 @@ std::shared_ptr<const Template> Template::Parse(nlohmann::json&& document, std::
 	}
 	else if (!parser.ParseNode(document, -1, "object", 0, error))
 		return nullptr;
-	std::vector<std::string> errors;
-	if (!parsed->ReadAllFields(nullptr, errors))
-	{
-		error = errors.front();
-		return nullptr;
-	}
 	return parsed;
+}
+
+bool Template::CheckFields(std::string& error) const
+{
+	std::vector<std::string> errors;
+	if (ReadAllFields(nullptr, errors))
+		return true;
+	error = errors.front();
+	return false;
 }
 
 std::shared_ptr<const Template> Template::FromBuilder(Builder builder)

@@ -52,6 +52,13 @@ public:
 	/// The same, taking the document's values instead of copying them.
 	static std::shared_ptr<const Template> Parse(nlohmann::json&& document, std::string& error,
 	                                             std::string source = {});
+	/// The first half of Parse: the object tree with its types and plain members, fields not yet
+	/// checked. It reads nothing but the document and the type registry, so that many documents
+	/// can be read side by side on threads; CheckFields must pass before the template is used.
+	static std::shared_ptr<Template> ParseTree(nlohmann::json&& document, std::string& error, std::string source = {});
+	/// The second half of Parse: every field's value and reference. Fields that name assets look
+	/// them up, so this runs on the thread that owns those assets.
+	bool CheckFields(std::string& error) const;
 	static std::shared_ptr<const Template> FromBuilder(Builder builder);
 
 	size_t RootCount() const { return m_builder ? 1 : m_roots.size(); }

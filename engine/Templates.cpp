@@ -41,9 +41,17 @@ const Templates::Entry& Templates::Fetch(std::string_view path)
 	ForgetStale();
 	if (const auto cached = s_parsed.find(path); cached != s_parsed.end())
 		return cached->second;
+	return s_parsed.emplace(std::string(path), MakeEntry(path, Read(path))).first->second;
+}
+
+Templates::Document Templates::Read(std::string_view path)
+{
 	Document read;
-	read.result = Resources::ReadJson(path, read.document, read.error);
-	return s_parsed.emplace(std::string(path), MakeEntry(path, std::move(read))).first->second;
+	nlohmann::json document;
+	read.result = Resources::ReadJson(path, document, read.error);
+	if (read.result == Resources::ReadResult::Ok)
+		read.tree = Template::ParseTree(std::move(document), read.error, std::string(path));
+	return read;
 }
 
 void Templates::Preload(const std::vector<std::string>& paths)
@@ -54,24 +62,39 @@ void Templates::Preload(const std::vector<std::string>& paths)
 		if (!s_builders.count(path) && !s_parsed.count(path) &&
 		    std::find(pending.begin(), pending.end(), path) == pending.end())
 			pending.push_back(path);
-	// Reading and parsing the JSON touches nothing shared; making the templates does (types,
-	// assets), so that stays on this thread, in the order given.
+	// Helpers read the files and their object trees, which touches nothing shared. Checking the
+	// fields may look up assets, so that stays on this thread, in the order given, each file as
+	// soon as it is read.
 	std::vector<Document> read(pending.size());
+	std::vector<std::atomic<bool>> ready(pending.size());
 	std::atomic<size_t> next = 0;
+	const auto readOne = [&](size_t i)
+	{
+		read[i] = Read(pending[i]);
+		ready[i].store(true, std::memory_order_release);
+		ready[i].notify_one();
+	};
 	const auto work = [&]
 	{
 		for (size_t i = next++; i < pending.size(); i = next++)
-			read[i].result = Resources::ReadJson(pending[i], read[i].document, read[i].error);
+			readOne(i);
 	};
 	const size_t helpers = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), kPreloadThreads);
 	std::vector<std::thread> threads;
 	for (size_t i = 1; i < std::min(helpers, pending.size()); ++i)
 		threads.emplace_back(work);
-	work();
+	for (size_t i = 0; i < pending.size(); ++i)
+	{
+		// Rather than wait for a file, this thread reads one that nobody has taken yet.
+		while (!ready[i].load(std::memory_order_acquire))
+			if (const size_t claimed = next++; claimed < pending.size())
+				readOne(claimed);
+			else
+				ready[i].wait(false, std::memory_order_acquire);
+		s_parsed.emplace(pending[i], MakeEntry(pending[i], std::move(read[i])));
+	}
 	for (std::thread& thread : threads)
 		thread.join();
-	for (size_t i = 0; i < pending.size(); ++i)
-		s_parsed.emplace(pending[i], MakeEntry(pending[i], std::move(read[i])));
 }
 
 Templates::Entry Templates::MakeEntry(std::string_view path, Document read)
@@ -87,8 +110,9 @@ Templates::Entry Templates::MakeEntry(std::string_view path, Document read)
 		entry.error = "template '" + std::string(path) + "': " + error;
 		break;
 	case Resources::ReadResult::Ok:
-		entry.parsed = Template::Parse(std::move(read.document), error, std::string(path));
-		if (!entry.parsed)
+		if (read.tree && read.tree->CheckFields(error))
+			entry.parsed = std::move(read.tree);
+		else
 			entry.error =
 			    "template '" + std::string(path) + "' (file " + Resources::Find(path)->string() + "): " + error;
 		break;

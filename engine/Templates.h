@@ -31,7 +31,8 @@ public:
 	/// path and, for a malformed file, the file, object, component and field at fault.
 	static std::shared_ptr<const Template> Load(std::string_view path);
 	/// Loads the templates of many paths into the cache at once (their files are read and parsed
-	/// side by side), so that Load finds them there; nothing is logged.
+	/// side by side, their fields checked on this thread), so that Load finds them there; nothing
+	/// is logged.
 	static void Preload(const std::vector<std::string>& paths);
 	/// Whether a builder or a usable file exists for the path, without logging.
 	static bool Exists(std::string_view path);
@@ -53,27 +54,31 @@ public:
 
 private:
 	/// Threads that read files for Preload, at most.
-	static constexpr size_t kPreloadThreads = 4;
+	static constexpr size_t kPreloadThreads = 8;
 
 	struct Entry
 	{
 		std::shared_ptr<const Template> parsed;
 		std::string error;
 	};
-	/// A file as read, before it is made a template.
+	/// A file as read, with its object tree when it is a document, before its fields are checked.
 	struct Document
 	{
 		Resources::ReadResult result = Resources::ReadResult::Missing;
-		nlohmann::json document;
+		std::shared_ptr<Template> tree;
 		std::string error;
 	};
 	/// Drops the cache when the resources moved.
 	static void ForgetStale();
 	static const Entry& Fetch(std::string_view path);
+	/// Touches nothing shared, so it runs on any thread.
+	static Document Read(std::string_view path);
 	static Entry MakeEntry(std::string_view path, Document read);
 
 	static inline std::map<std::string, std::shared_ptr<const Template>, std::less<>> s_builders;
-	static inline std::map<std::string, Entry, std::less<>> s_parsed;
+	// Never destroyed: the parsed trees are a great many small blocks, and freeing them one by one
+	// at exit is work the system does anyway. They stay reachable, so no leak is reported.
+	static inline std::map<std::string, Entry, std::less<>>& s_parsed = *new std::map<std::string, Entry, std::less<>>;
 	static inline int s_generation = -1;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/RecordingAudioBackend.h"
 
 namespace Engine
@@ -45,14 +46,28 @@ void AudioSystem::Open(AudioMode mode)
 		m_backend->StopAll();
 	m_backend.reset();
 	m_recording = nullptr;
-	if (mode == AudioMode::Device || (mode == AudioMode::Auto && RealAudioDriver()))
-		m_backend = MixerAudioBackend::Open();
+	m_deviceWanted = mode == AudioMode::Device || (mode == AudioMode::Auto && RealAudioDriver());
+	if (m_deviceWanted)
+		MixerLibrary::LoadAhead();
+	else
+		Record();
+}
+
+void AudioSystem::Settle()
+{
+	if (!m_deviceWanted)
+		return;
+	m_deviceWanted = false;
+	m_backend = MixerAudioBackend::Open();
 	if (!m_backend)
-	{
-		auto recording = std::make_unique<RecordingAudioBackend>();
-		m_recording = recording.get();
-		m_backend = std::move(recording);
-	}
+		Record();
+}
+
+void AudioSystem::Record()
+{
+	auto recording = std::make_unique<RecordingAudioBackend>();
+	m_recording = recording.get();
+	m_backend = std::move(recording);
 }
 
 void AudioSystem::Close()
@@ -62,11 +77,13 @@ void AudioSystem::Close()
 
 AudioBackend& AudioSystem::Backend()
 {
+	Settle();
 	return *m_backend;
 }
 
-RecordingAudioBackend* AudioSystem::Recording() const
+RecordingAudioBackend* AudioSystem::Recording()
 {
+	Settle();
 	return m_recording;
 }
 
@@ -134,14 +151,15 @@ void AudioSystem::Update()
 	for (const auto& [path, mixer] : m_mixers)
 		mixer->Update(Time::DeltaTime(), real);
 	const std::vector<AudioSource*> sources = m_sources;
+	AudioBackend& backend = Backend();
 	for (AudioSource* source : sources)
-		source->Tick(m_now, *m_backend);
-	m_backend->Update(real);
+		source->Tick(m_now, backend);
+	backend.Update(real);
 }
 
 void AudioSystem::Reset()
 {
-	m_backend->StopAll();
+	Backend().StopAll();
 	m_sources.clear();
 	m_mixers.clear();
 	m_now = 0.0;

@@ -31,11 +31,13 @@ class AudioSystem final : public EngineSystem
 public:
 	static AudioSystem& Instance();
 
+	/// A device is opened when the backend is first used: its library loads meanwhile, beside
+	/// the rest of start-up.
 	void Open(AudioMode mode);
 	void Close();
 	AudioBackend& Backend();
 	/// The recorder when that is the backend, else null.
-	RecordingAudioBackend* Recording() const;
+	RecordingAudioBackend* Recording();
 	/// Seconds of real time the audio has run.
 	double Now() const { return m_now; }
 
@@ -53,7 +55,11 @@ public:
 private:
 	AudioSystem();
 	std::shared_ptr<AudioMixer> LoadMixer(const std::string& path, std::vector<std::string>& loading);
+	/// Opens the device asked for, or the recorder when it cannot be opened.
+	void Settle();
+	void Record();
 
+	bool m_deviceWanted = false;
 	std::unique_ptr<AudioBackend> m_backend;
 	RecordingAudioBackend* m_recording = nullptr;
 	std::map<std::string, std::shared_ptr<AudioMixer>> m_mixers;

@@ -1,13 +1,13 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace Engine
 {
@@ -36,6 +36,13 @@ void MeasurePeak(void* data, Uint8* stream, int length)
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
 {
+	std::string error;
+	const MixerLibrary* mixer = MixerLibrary::Get(error);
+	if (!mixer)
+	{
+		Log::Warning("no audio: " + error);
+		return nullptr;
+	}
 	if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
 	{
 		Log::Warning(std::string("no audio: ") + SDL_GetError());
@@ -46,15 +53,16 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open()
 	const char* driver = SDL_GetCurrentAudioDriver();
 	const bool silent = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
 	const int bufferSamples = silent ? kSilentBufferSamples : kBufferSamples;
-	if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferSamples, nullptr, 0) != 0)
+	if (mixer->OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferSamples, nullptr, 0) !=
+	    0)
 	{
-		Log::Warning(std::string("no audio device: ") + Mix_GetError());
+		Log::Warning(std::string("no audio device: ") + SDL_GetError());
 		SDL_QuitSubSystem(SDL_INIT_AUDIO);
 		return nullptr;
 	}
-	Mix_AllocateChannels(kChannels);
-	std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend());
-	Mix_SetPostMix(MeasurePeak, &backend->m_peak);
+	mixer->AllocateChannels(kChannels);
+	std::unique_ptr<MixerAudioBackend> backend(new MixerAudioBackend(*mixer));
+	mixer->SetPostMix(MeasurePeak, &backend->m_peak);
 	return backend;
 }
 
@@ -65,11 +73,11 @@ int MixerAudioBackend::TakeOutputPeak()
 
 MixerAudioBackend::~MixerAudioBackend()
 {
-	Mix_SetPostMix(nullptr, nullptr);
-	Mix_HaltChannel(-1);
+	m_mixer.SetPostMix(nullptr, nullptr);
+	m_mixer.HaltChannel(-1);
 	for (auto& [key, entry] : m_chunks)
-		Mix_FreeChunk(entry.second);
-	Mix_CloseAudio();
+		m_mixer.FreeChunk(entry.second);
+	m_mixer.CloseAudio();
 	SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -79,11 +87,11 @@ Mix_Chunk* MixerAudioBackend::ChunkFor(const std::shared_ptr<const AudioClip>& c
 	if (entry.second && entry.first.lock() == clip)
 		return entry.second;
 	if (entry.second)
-		Mix_FreeChunk(entry.second);
+		m_mixer.FreeChunk(entry.second);
 	const auto& samples = clip->Samples();
 	entry.first = clip;
-	entry.second = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
-	                                 static_cast<Uint32>(samples.size() * sizeof(int16_t)));
+	entry.second = m_mixer.QuickLoadRaw(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples.data())),
+	                                    static_cast<Uint32>(samples.size() * sizeof(int16_t)));
 	return entry.second;
 }
 
@@ -100,7 +108,7 @@ int MixerAudioBackend::Play(const VoiceStart& voice)
 	if (!voice.clip || voice.clip->Samples().empty())
 		return 0;
 	Mix_Chunk* chunk = ChunkFor(voice.clip);
-	const int channel = chunk ? Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0) : -1;
+	const int channel = chunk ? m_mixer.PlayChannel(-1, chunk, voice.loop ? -1 : 0) : -1;
 	if (channel < 0 || channel >= kChannels)
 	{
 		Log::Warning("no free sound channel for '" + voice.clip->GetName() + "'");
@@ -109,8 +117,8 @@ int MixerAudioBackend::Play(const VoiceStart& voice)
 	const int id = m_nextId++;
 	m_owner[channel] = id;
 	m_gains[channel].store(voice.gain);
-	Mix_Volume(channel, MIX_MAX_VOLUME);
-	Mix_RegisterEffect(channel, ApplyGain, nullptr, &m_gains[channel]);
+	m_mixer.Volume(channel, MIX_MAX_VOLUME);
+	m_mixer.RegisterEffect(channel, ApplyGain, nullptr, &m_gains[channel]);
 	m_voices[id] = {channel, voice.clip};
 	return id;
 }
@@ -125,7 +133,7 @@ void MixerAudioBackend::Stop(int voice)
 {
 	if (const int channel = ChannelOf(voice); channel >= 0)
 	{
-		Mix_HaltChannel(channel);
+		m_mixer.HaltChannel(channel);
 		m_owner[channel] = 0;
 	}
 	m_voices.erase(voice);
@@ -134,12 +142,12 @@ void MixerAudioBackend::Stop(int voice)
 bool MixerAudioBackend::IsPlaying(int voice) const
 {
 	const int channel = ChannelOf(voice);
-	return channel >= 0 && Mix_Playing(channel);
+	return channel >= 0 && m_mixer.Playing(channel);
 }
 
 void MixerAudioBackend::StopAll()
 {
-	Mix_HaltChannel(-1);
+	m_mixer.HaltChannel(-1);
 	m_owner.fill(0);
 	m_voices.clear();
 }
@@ -154,7 +162,7 @@ void MixerAudioBackend::Update(float /*seconds*/)
 		                               [&](const auto& v) { return v.second.clip.get() == it->first; });
 		if (it->second.first.expired() && !inUse)
 		{
-			Mix_FreeChunk(it->second.second);
+			m_mixer.FreeChunk(it->second.second);
 			it = m_chunks.erase(it);
 		}
 		else

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 namespace Engine
 {
 
+struct MixerLibrary;
+
 /// The sound device through SDL_mixer. SDL_mixer has no buses, so each voice is a channel
 /// whose samples are scaled by the gain the audio system computed, boosts above 1 included.
 class MixerAudioBackend final : public AudioBackend
@@ -38,7 +40,7 @@ public:
 	int TakeOutputPeak();
 
 private:
-	MixerAudioBackend() = default;
+	explicit MixerAudioBackend(const MixerLibrary& mixer) : m_mixer(mixer) {}
 	struct Playing
 	{
 		int channel = -1;
@@ -47,6 +49,7 @@ private:
 	Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 	int ChannelOf(int voice) const;
 
+	const MixerLibrary& m_mixer;
 	std::map<const AudioClip*, std::pair<std::weak_ptr<const AudioClip>, Mix_Chunk*>> m_chunks;
 	std::map<int, Playing> m_voices;
 	std::array<int, kChannels> m_owner{}; // the voice on each channel

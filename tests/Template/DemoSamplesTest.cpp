@@ -132,9 +132,13 @@ protected:
 		DemoTest::TearDown();
 		Engine::AudioSystem::Instance().Close();
 	}
-	/// The loudest sample mixed over a quarter of a second of real time, frames running.
+	/// The loudest sample mixed over a quarter of a second of real time, frames running. What was
+	/// mixed before the last change reached the device is not counted: a frame passes the change on,
+	/// and a buffer the device was mixing meanwhile is done by the end of the wait.
 	static int Loudest(Engine::MixerAudioBackend& device)
 	{
+		Frames(1);
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
 		device.TakeOutputPeak();
 		for (int i = 0; i < 12; ++i)
 		{

@@ -271,13 +271,14 @@ TEST_F(TemplatesTest, MalformedTemplatesAreRefusedWithTheFileAndTheFieldNamed)
 
 TEST_F(TemplatesTest, PreloadedTemplatesAreTheOnesLoadWouldMake)
 {
-	const std::vector<std::string> paths = {"Prefab/Room",    "Prefab/BadField", "Prefab/BadJson",
+	const std::vector<std::string> paths = {"Prefab/Room",    "Prefab/BadField", "Prefab/BadJson", "Prefab/BadType",
 	                                        "Prefab/Nowhere", "Prefab/Room",     "Prefab/Second"};
 	const auto writeAll = [&]
 	{
 		folder.Write("Prefab/Room.json", kRoom);
 		folder.Write("Prefab/BadField.json", R"({"components": [{"type": "Test.Mover", "fields": {"sped": 1}}]})");
 		folder.Write("Prefab/BadJson.json", R"({"name": "A", "components": [)");
+		folder.Write("Prefab/BadType.json", R"({"components": [{"type": "Test.Nothing"}]})");
 		folder.Write("Prefab/Second.json", R"({"name": "Second"})");
 	};
 	const auto loadAll = [&]
