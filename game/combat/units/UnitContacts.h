@@ -49,10 +49,7 @@ public:
 		m_spare.swap(previous);
 		for (UnitActor* unit : now)
 		{
-			const bool touching = handled ? std::any_of(m_touching.begin(), m_touching.end(),
-			                                            [unit](const UnitRef& ref) { return ref.IsLifeOf(unit); })
-			                              : std::find(m_seen.begin(), m_seen.end(), unit) != m_seen.end();
-			if (touching)
+			if (handled ? IsTouching(unit) : std::find(m_seen.begin(), m_seen.end(), unit) != m_seen.end())
 				continue;
 			m_touching.emplace_back(unit);
 			handled = true;
@@ -71,9 +68,11 @@ public:
 				onExit(unit);
 	}
 
+	/// Whether a contact with this life of `unit`, a unit known to be alive, goes on.
 	bool IsTouching(const UnitActor* unit) const
 	{
-		return std::any_of(m_touching.begin(), m_touching.end(), [unit](const UnitRef& ref) { return ref == unit; });
+		return std::any_of(m_touching.begin(), m_touching.end(),
+		                   [unit](const UnitRef& ref) { return ref.IsLifeOf(unit); });
 	}
 	const std::vector<UnitRef>& Touching() const { return m_touching; }
 
